@@ -21,9 +21,11 @@ bool ReadBool(const platform::IniFile& ini, const char* key, bool fallback) {
     return IniStrToBool(ini.ReadString(kSection, key, ""), fallback);
 }
 
-void Write(platform::IniFile& ini, const char* key, const std::string& value) {
+// Writes one key; a refused or failed write is remembered, and the keys after it are still
+// written, so one bad value (a folder name holding a line break) costs only its own key.
+void Write(platform::IniFile& ini, const char* key, const std::string& value, bool& failed) {
     if (!ini.WriteString(kSection, key, value))
-        throw Exception("Unable to write to " + ini.FileName());
+        failed = true;
 }
 
 } // namespace
@@ -51,11 +53,14 @@ void LoadOrSaveSettings(ISettingsView& view, bool load) {
     }
     if (const std::string text = view.OutputFolderText(); DirectoryExists(text))
         view.SetOutputDir(text);
-    Write(ini, kOutputDirectory, view.OutputDir());
-    Write(ini, kOutputFormat, view.ProfileText());
-    Write(ini, kSameInput, IniBoolToStr(view.SameInput()));
-    Write(ini, kAnotherFFmpeg, view.AnotherFFmpegPath());
-    Write(ini, kNotUseAnotherFFmpeg, IniBoolToStr(view.UseDefaultFFmpeg()));
+    bool failed = false;
+    Write(ini, kOutputDirectory, view.OutputDir(), failed);
+    Write(ini, kOutputFormat, view.ProfileText(), failed);
+    Write(ini, kSameInput, IniBoolToStr(view.SameInput()), failed);
+    Write(ini, kAnotherFFmpeg, view.AnotherFFmpegPath(), failed);
+    Write(ini, kNotUseAnotherFFmpeg, IniBoolToStr(view.UseDefaultFFmpeg()), failed);
+    if (failed)
+        throw Exception("Unable to write to " + ini.FileName());
 }
 
 } // namespace kestrine

@@ -26,9 +26,10 @@ public:
 
 // Reads (load true) or writes (load false) the five settings. A read takes the default of a
 // missing or unreadable key. A save first takes the text of eOutputFolder as OutputDir when it
-// names an existing folder, then writes the keys one by one; a failing write raises
-// kestrine::Exception("Unable to write to " + full path of settings.ini) and the keys after it
-// are not written.
+// names an existing folder, then writes the keys one by one. Every key is tried: a value that
+// cannot be written (a line break in it, or a file that cannot be written) does not stop the
+// others, and the save then raises kestrine::Exception("Unable to write to " + full path of
+// settings.ini).
 void LoadOrSaveSettings(ISettingsView& view, bool load);
 
 // GetAppDataDir() + "Tallowmere/Kestrine/", created with its missing parents. When it cannot be

@@ -270,13 +270,28 @@ TEST_F(SettingsStoreTest, UnwritableFileRaisesAndKeepsItsText) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-// A value that would break the file's lines is refused; the keys after it are not written.
-TEST_F(SettingsStoreTest, LineBreakInAValueStopsTheSave) {
+// A value that would break the file's lines (a folder name may hold a line break) is refused,
+// so it cannot add keys of its own; every other key is saved all the same.
+TEST_F(SettingsStoreTest, LineBreakInAValueIsRefusedAndTheOthersAreSaved) {
     FakeView view;
-    view.outputDir = "/v/";
-    view.profileText = "ffmpeg -i %1\n[Options]\nSameInput=1";
+    view.outputDir = "/v/new\nline/";
+    view.profileText = "ffmpeg -i %1\r[Options]\rSameInput=1";
+    view.sameInput = false;
+    view.anotherFFmpegPath = "/opt/ffmpeg";
+    view.useDefaultFFmpeg = false;
     EXPECT_THROW(LoadOrSaveSettings(view, false), Exception);
-    EXPECT_EQ(ReadFile(file), "[Options]\nOutputDirectory=/v/\n");
+    EXPECT_EQ(ReadFile(file), "[Options]\nSameInput=0\nAnotherFFmpeg=/opt/ffmpeg\n"
+                              "NotUseAnotherFFmpeg=0\n");
+
+    view.outputDir = "/v/";
+    view.profileText = "AVI";
+    view.anotherFFmpegPath = "/opt/ffmpeg\r\n[Options]";
+    EXPECT_THROW(LoadOrSaveSettings(view, false), Exception);
+    const FakeView back = Load();
+    EXPECT_EQ(back.outputDir, "/v/");
+    EXPECT_EQ(back.profileText, "AVI");
+    EXPECT_EQ(back.anotherFFmpegPath, "/opt/ffmpeg");
+    EXPECT_FALSE(back.useDefaultFFmpeg);
 }
 
 TEST_F(SettingsStoreTest, BinaryGarbageReadsAsDefaults) {
