@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
@@ -101,6 +102,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(Action1, &QAction::triggered, this, &TfrmMain::iAboutClick);
     connect(ui->Image1, &TClickLabel::clicked, this, &TfrmMain::Homepage1Click);
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     FormCreate();
 }
@@ -204,6 +207,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         FormClose();
     }
     event->accept();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (pressed == aTotal->shortcut() || pressed == Action1->shortcut()) {
+            // Left unaccepted, the key goes on to the form's shortcut wherever the focus is.
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::string TfrmMain::OutputFolderText() const {

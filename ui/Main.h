@@ -85,6 +85,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the form's shortcuts (Ctrl+P, Ctrl+A) from being taken by a child that has a use of
+    // its own for the keys, such as the folder edit's select-all.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();

@@ -100,7 +100,7 @@ TEST_F(AdvancedMenuTest, EveryOpenerPopsTheMenuUpAtThePointer) {
     QApplication::setActiveWindow(frm.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     const std::function<void()> openers[] = {
-        [&] { QTest::keyClick(frm.get(), Qt::Key_A, Qt::ControlModifier); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier); },
         [&] { QTest::mouseClick(Child<QWidget>("WlmShiftImage1"), Qt::LeftButton); },
         [&] { QTest::mouseClick(Child<QWidget>("lbEAddress"), Qt::LeftButton); },
     };
@@ -122,6 +122,29 @@ TEST_F(AdvancedMenuTest, EveryOpenerPopsTheMenuUpAtThePointer) {
         }
         ++opener;
     }
+}
+
+// The folder edit has the focus after the start and a select-all of its own on Ctrl+A; the
+// form's shortcuts win all the same, and the edit's text stays unselected.
+TEST_F(AdvancedMenuTest, FormShortcutsWinOverTheFocusedFolderEdit) {
+    QApplication::setActiveWindow(frm.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    auto* edit = Child<QLineEdit>("eOutputFolder");
+    ASSERT_FALSE(edit->text().isEmpty());
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(edit->hasSelectedText());
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+
+    auto* profiles = frm->findChild<QMenu*>(QStringLiteral("pmType"));
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(profiles->isVisible());
 }
 
 TEST_F(AdvancedMenuTest, LinksOpenTheirPages) {
