@@ -102,6 +102,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(Action1, &QAction::triggered, this, &TfrmMain::iAboutClick);
     connect(ui->Image1, &TClickLabel::clicked, this, &TfrmMain::Homepage1Click);
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
+    EnterTogglesCheckBox(ui->cbSameInput);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 

@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
+#include "ui/Widgets.h"
 
 #include <QShowEvent>
 
@@ -34,6 +35,7 @@ TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     DressForm(this);
     setFixedSize(540, 363);
     FitExtensionBox();
+    WithoutDefaultOrCancelButton(this);
 
     const auto defaults = DefaultManualFields();
     ui->eCommandLine->setText(ToQt(defaults.commandLine));

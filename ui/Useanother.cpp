@@ -7,6 +7,7 @@
 #include "platform/FileDialog.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
+#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,6 +43,8 @@ TfrmUseFFmpeg::TfrmUseFFmpeg(QWidget* owner)
     // The check box is as wide as its text needs.
     ui->cbNotUseAnother->resize(ui->cbNotUseAnother->sizeHint().width(),
                                 ui->cbNotUseAnother->height());
+    WithoutDefaultOrCancelButton(this);
+    EnterTogglesCheckBox(ui->cbNotUseAnother);
 
     connect(ui->bBrowser, &QPushButton::clicked, this, &TfrmUseFFmpeg::bBrowserClick);
     connect(ui->bDefault, &QPushButton::clicked, this, &TfrmUseFFmpeg::bDefaultClick);

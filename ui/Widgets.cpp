@@ -1,9 +1,76 @@
 #include "ui/Widgets.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace kestrine {
+
+namespace {
+
+bool IsEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+class EnterToggle : public QObject {
+public:
+    explicit EnterToggle(QCheckBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (IsEnter(key) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!key->isAutoRepeat())
+                    box_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCheckBox* box_;
+};
+
+// Takes Escape and Enter on their way to the dialog, where QDialog would reject, or press a
+// button it made the default of its own accord. Enter presses the button that has the focus.
+class NoDialogKeys : public QObject {
+public:
+    explicit NoDialogKeys(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (IsEnter(key)) {
+                auto* button = qobject_cast<QPushButton*>(dialog_->focusWidget());
+                if (button != nullptr && button->isEnabled() && !key->isAutoRepeat())
+                    button->click();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* dialog_;
+};
+
+} // namespace
+
+void EnterTogglesCheckBox(QCheckBox* box) {
+    box->installEventFilter(new EnterToggle(box));
+}
+
+void WithoutDefaultOrCancelButton(QDialog* dialog) {
+    dialog->installEventFilter(new NoDialogKeys(dialog));
+}
 
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
 

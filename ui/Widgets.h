@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QCheckBox;
+class QDialog;
+
 namespace kestrine {
 
 // A label that reports a click of the left button released over it.
@@ -56,5 +59,12 @@ private:
     QPixmap noFocusedPicture;
     bool shifted = false;
 };
+
+// Makes the Enter keys toggle the check box while it has the focus, as the space bar does.
+void EnterTogglesCheckBox(QCheckBox* box);
+
+// For a dialog that has neither a default nor a cancel button: Escape does not close it, and
+// Enter presses the button that has the focus and no other.
+void WithoutDefaultOrCancelButton(QDialog* dialog);
 
 } // namespace kestrine

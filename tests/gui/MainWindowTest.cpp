@@ -203,6 +203,13 @@ TEST_F(MainWindowTest, SameInputBoxDrivesTheFolderEdit) {
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(edit->isEnabled());
+    // Enter toggles it as the space bar does, the keypad's too.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(edit->isEnabled());
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(edit->isEnabled());
     // A program step that sets the box runs its handler too; setting the same value changes
     // nothing.
     frm->SetSameInput(true);

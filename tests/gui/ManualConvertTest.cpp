@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 using namespace kestrine;
@@ -180,4 +182,27 @@ TEST(ManualConvertDialog, CancelClosesWithoutOk) {
     QTest::mouseClick(d.cancel, Qt::LeftButton);
     EXPECT_EQ(d.form.result(), QDialog::Rejected);
     EXPECT_FALSE(d.form.isVisible());
+}
+
+// No button is the default or the cancel button: Escape leaves the dialog open, Enter in a field
+// presses nothing, Enter on a button presses that one.
+TEST(ManualConvertDialog, EscapeDoesNotCloseAndEnterPressesOnlyTheFocusedButton) {
+    Dialog d("");
+    QApplication::setActiveWindow(&d.form);
+    for (QWidget* at : std::initializer_list<QWidget*>{d.commandLine, d.extension, d.ok}) {
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Escape);
+        QTest::keyClick(at, Qt::Key_Escape, Qt::KeypadModifier);
+        EXPECT_TRUE(d.form.isVisible()) << at->objectName().toStdString();
+    }
+    for (QLineEdit* field : {d.commandLine, d.extension}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(d.form.isVisible()) << field->objectName().toStdString();
+    }
+    d.ok->setFocus();
+    QTest::keyClick(d.ok, Qt::Key_Return);
+    EXPECT_FALSE(d.form.isVisible());
+    EXPECT_EQ(d.form.result(), QDialog::Accepted);
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 using namespace kestrine;
@@ -189,4 +190,38 @@ TEST(UseFFmpegDialog, CancelClosesWithoutOkAndWithoutACheck) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(d.form.result(), QDialog::Rejected);
     EXPECT_FALSE(d.form.isVisible());
+}
+
+// No button is the default or the cancel button: Escape leaves the dialog open, Enter in a field
+// presses nothing, Enter on a button presses that one, and Enter toggles the check box.
+TEST(UseFFmpegDialog, EscapeDoesNotCloseAndEnterPressesOnlyTheFocusedButton) {
+    Dialog d("/nowhere/ffmpeg", false);
+    QApplication::setActiveWindow(&d.form);
+    MessageRecorder messages;
+    for (QWidget* at : std::initializer_list<QWidget*>{d.edit, d.ok, d.dontUseIt}) {
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Escape);
+        EXPECT_TRUE(d.form.isVisible()) << at->objectName().toStdString();
+    }
+    d.edit->setFocus();
+    QTest::keyClick(d.edit, Qt::Key_Return);
+    QTest::keyClick(d.edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(d.form.isVisible());
+
+    d.dontUseIt->setFocus();
+    QTest::keyClick(d.dontUseIt, Qt::Key_Return);
+    EXPECT_TRUE(d.dontUseIt->isChecked());
+    QTest::keyClick(d.dontUseIt, Qt::Key_Return);
+    EXPECT_FALSE(d.dontUseIt->isChecked());
+    EXPECT_TRUE(d.form.isVisible());
+
+    d.ok->setFocus();
+    QTest::keyClick(d.ok, Qt::Key_Return);
+    EXPECT_EQ(messages.shown.size(), 1u); // OK's check ran and refused the path
+    EXPECT_TRUE(d.form.isVisible());
+    d.cancel->setFocus();
+    QTest::keyClick(d.cancel, Qt::Key_Return);
+    EXPECT_FALSE(d.form.isVisible());
+    EXPECT_EQ(d.form.result(), QDialog::Rejected);
 }
