@@ -1,10 +1,15 @@
 #include "ui/Style.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include <algorithm>
 
 // The resources live in this static library; nothing would pull them in otherwise.
 static void InitKestrineResources() {
@@ -20,7 +25,41 @@ void EnsureResources() {
     (void)done;
 }
 
+// Places a dialog, each time it is shown, with the centre of its client area on the centre of
+// its owner's client area (or of the screen when it has none), kept on the screen.
+class CentreOnShow : public QObject {
+public:
+    explicit CentreOnShow(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Show && !event->spontaneous())
+            dialog_->setGeometry(CentredGeometry(*dialog_));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* dialog_;
+};
+
 } // namespace
+
+QRect CentredGeometry(const QWidget& dialog) {
+    const QWidget* owner =
+        dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    const QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
+    QRect place(QPoint(0, 0), dialog.size());
+    if (owner != nullptr && owner->isVisible())
+        place.moveCenter(owner->geometry().center());
+    else if (screen != nullptr)
+        place.moveCenter(screen->availableGeometry().center());
+    if (screen != nullptr) {
+        const QRect desk = screen->availableGeometry();
+        place.moveLeft(std::max(desk.left(), std::min(place.left(), desk.right() - place.width())));
+        place.moveTop(std::max(desk.top(), std::min(place.top(), desk.bottom() - place.height())));
+    }
+    return place;
+}
 
 QFont FormFont() {
     QFont font(QStringLiteral("Sans Serif"));
@@ -41,6 +80,8 @@ QString FormStyleSheet() {
 void DressForm(QWidget* form) {
     form->setFont(FormFont());
     form->setStyleSheet(FormStyleSheet());
+    if (auto* dialog = qobject_cast<QDialog*>(form))
+        dialog->installEventFilter(new CentreOnShow(dialog));
 }
 
 QPixmap Picture(const QString& name, QSize size) {

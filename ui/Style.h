@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -19,8 +20,13 @@ QFont FormFont();
 // The style sheet of every form (Kestrine.qss).
 QString FormStyleSheet();
 
-// Gives a form its font and style sheet; its children inherit both.
+// Gives a form its font and style sheet; its children inherit both. A dialog is also placed,
+// each time it is shown, by CentredGeometry.
 void DressForm(QWidget* form);
+
+// Where a dialog's client area goes: its centre on the centre of its owner window's client area
+// (of the screen when it has no visible owner), moved as little as it takes to lie on the screen.
+QRect CentredGeometry(const QWidget& dialog);
 
 // One of the embedded pictures (":/images/<name>.svg") drawn at the given size, sharp on the
 // screen the program runs on.

@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace kestrine;
 
@@ -145,6 +147,49 @@ TEST_F(AdvancedMenuTest, FormShortcutsWinOverTheFocusedFolderEdit) {
     ASSERT_EQ(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(profiles->isVisible());
+}
+
+// Both menus: items 21 pixels high, separators 5.
+TEST_F(AdvancedMenuTest, MenuItemsAre21PixelsHighAndSeparators5) {
+    auto* profiles = frm->findChild<QMenu*>(QStringLiteral("pmType"));
+    ASSERT_NE(profiles, nullptr);
+    QList<QMenu*> menus{menu, profiles};
+    for (QAction* category : profiles->actions()) {
+        if (category->menu() != nullptr)
+            menus << category->menu();
+    }
+    for (QMenu* each : menus) {
+        each->ensurePolished();
+        each->adjustSize();
+        for (QAction* item : each->actions()) {
+            EXPECT_EQ(each->actionGeometry(item).height(), item->isSeparator() ? 5 : 21)
+                << each->objectName().toStdString() << " " << item->text().toStdString();
+        }
+    }
+}
+
+// Every dialog of the menus opens with its client area centred on the main window's (to a pixel
+// for odd halves), whatever frame the windows have.
+TEST_F(AdvancedMenuTest, DialogsOpenCentredOverTheMainWindow) {
+    frm->move(200, 150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->pos() == QPoint(200, 150); }));
+    std::vector<QRect> seen;
+    auto record = [&](QDialog* dialog) {
+        seen.push_back(dialog->geometry());
+        dialog->done(QDialog::Rejected);
+    };
+    OnModal<TfrmAbout>(record);
+    Item("About1")->trigger();
+    OnModal<TfrmUseFFmpeg>(record);
+    Item("UseanotherFFMpeg1")->trigger();
+    OnModal<TfrmManualConvert>(record);
+    frm->findChild<QAction*>(QStringLiteral("miManualConvert"))->trigger();
+    ASSERT_EQ(seen.size(), 3u);
+    const QRect owner = frm->geometry();
+    for (const QRect& place : seen) {
+        EXPECT_LE(std::abs(place.center().x() - owner.center().x()), 1) << place.width();
+        EXPECT_LE(std::abs(place.center().y() - owner.center().y()), 1) << place.width();
+    }
 }
 
 TEST_F(AdvancedMenuTest, LinksOpenTheirPages) {

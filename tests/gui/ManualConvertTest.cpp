@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -205,4 +206,20 @@ TEST(ManualConvertDialog, EscapeDoesNotCloseAndEnterPressesOnlyTheFocusedButton)
     QTest::keyClick(d.ok, Qt::Key_Return);
     EXPECT_FALSE(d.form.isVisible());
     EXPECT_EQ(d.form.result(), QDialog::Accepted);
+}
+
+// The client area opens centred on the owner's, placed by the dialog itself: the toolkit's own
+// placement guesses the frame and, under a window manager, counts the title bar twice. A place
+// set before showing does not stop it either.
+TEST(ManualConvertDialog, OpensCentredOverItsOwner) {
+    QWidget owner;
+    owner.setGeometry(300, 250, 405, 284);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TfrmManualConvert form("", &owner);
+    form.move(0, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_LE(std::abs(form.geometry().center().x() - owner.geometry().center().x()), 1);
+    EXPECT_LE(std::abs(form.geometry().center().y() - owner.geometry().center().y()), 1);
 }
