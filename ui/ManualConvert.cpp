@@ -83,7 +83,7 @@ void TfrmManualConvert::FitExtensionBox() {
     // The extension box's caption is long for its box. Where the font is wider than the one
     // the form was laid out for, the box grows to the left, into the command line's box, which
     // has room to spare, so that both keep their right edges.
-    const int extra = ui->GroupBox3->minimumSizeHint().width() - ui->GroupBox3->width();
+    const int extra = CaptionBoxWidth(ui->GroupBox3) - ui->GroupBox3->width();
     if (extra <= 0)
         return;
     ui->GroupBox3->setGeometry(ui->GroupBox3->geometry().adjusted(-extra, 0, 0, 0));

@@ -3,9 +3,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace kestrine {
 
@@ -63,6 +68,18 @@ private:
 };
 
 } // namespace
+
+int CaptionBoxWidth(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int text = box->fontMetrics().horizontalAdvance(box->title());
+    return label.left() + std::max(label.width(), text) + label.left();
+}
 
 void EnterTogglesCheckBox(QCheckBox* box) {
     box->installEventFilter(new EnterToggle(box));

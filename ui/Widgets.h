@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QDialog;
+class QGroupBox;
 
 namespace kestrine {
 
@@ -59,6 +60,10 @@ private:
     QPixmap noFocusedPicture;
     bool shifted = false;
 };
+
+// The width a group box needs to show its whole caption, in its font and style, with as much of
+// its frame line after the caption as before it.
+int CaptionBoxWidth(const QGroupBox* box);
 
 // Makes the Enter keys toggle the check box while it has the focus, as the space bar does.
 void EnterTogglesCheckBox(QCheckBox* box);
