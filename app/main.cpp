@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     // own captions ("Kestrine with FFmpeg (2/5)") without the name appended to them.
     QApplication::setApplicationName(QString::fromUtf8(kestrine::strings::kAppTitle));
 
-    // One instance per user: a later start asks the running one to show itself and ends.
+    // One instance per user and display: a later start asks the running one to show itself and
+    // ends.
     platform::InstanceChannel channel;
     if (!channel.Claim())
         return 0;

@@ -1,20 +1,87 @@
 #pragma once
 
-// One running instance per user. The running instance listens on a per-user local channel; a
-// later start connects to it, asks it to show itself and ends. A channel left behind by an
-// instance that died is taken over, and a lock serialises starts so that two starts at the same
-// moment give exactly one running instance.
+// One running instance per user and display. The running instance listens on a local channel in
+// a folder only its user can enter; a later start on the same display connects to it, asks it to
+// show itself and ends. A channel left behind by an instance that died is taken over, and a lock
+// serialises starts so that two starts at the same moment give exactly one running instance.
+// Both ends check that the other runs as the same user, and the channel carries only small,
+// framed, versioned messages.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
-// The fixed channel name of this user's instance: a constant text plus the user id; at most 63
-// characters.
+// The fixed channel name of this user's instance on this display: a constant text plus the
+// display the program shows on (WAYLAND_DISPLAY, else DISPLAY, without an X screen number); at
+// most 63 characters.
 QString MainWindowClassName();
+
+// The folder that holds the channel and its lock: $XDG_RUNTIME_DIR when it is set and passes
+// the check, else "kestrine-<user id>" in the temporary folder, created with mode 0700. The check:
+// a folder, not a link, owned by this user, with mode 0700. path is empty when no folder passes;
+// error says why a folder was refused (also when the temporary one was taken instead).
+struct InstanceFolder {
+    QString path;
+    QString error;
+};
+InstanceFolder FindInstanceFolder();
+
+// Why a folder may not hold the channel, or an empty text when it may.
+QString CheckPrivateFolder(const QString& path);
+
+// The messages on the channel. Each is a frame: the magic "KSTR", the version (1), the type, two
+// reserved bytes (0), then the payload's length (4 bytes, little-endian) and the payload.
+namespace instance_message {
+
+inline constexpr char kMagic[4] = {'K', 'S', 'T', 'R'};
+inline constexpr std::uint8_t kVersion = 1;
+inline constexpr int kHeaderSize = 12;
+// The largest payload and the most messages and bytes a start may send on one connection.
+inline constexpr std::uint32_t kMaxPayload = 1u << 20;
+inline constexpr int kMaxMessages = 16;
+inline constexpr qint64 kMaxBytesPerConnection = 4 * (qint64{kMaxPayload} + kHeaderSize);
+
+enum class Type : std::uint8_t {
+    Show = 1, // show the running instance; no payload
+};
+
+struct Message {
+    Type type;
+    QByteArray payload;
+};
+
+QByteArray Encode(Type type, const QByteArray& payload = {});
+
+// Cuts the bytes of one connection into messages. A frame of another magic or version, or
+// longer than the bounds, makes the rest of the connection unreadable: Broken() turns true and
+// nothing more is returned. A well-framed message of a type this version does not know is
+// skipped.
+class Reader {
+public:
+    // The messages completed by these bytes.
+    std::vector<Message> Feed(const QByteArray& bytes);
+    bool Broken() const { return broken_; }
+
+private:
+    QByteArray pending_;
+    qint64 received_ = 0;
+    int messages_ = 0;
+    bool broken_ = false;
+};
+
+} // namespace instance_message
+
+// The user id of the process at the other end of a connected local socket, if known.
+std::optional<unsigned> PeerUid(int socketDescriptor);
 
 class InstanceChannel : public QObject {
     Q_OBJECT
@@ -22,22 +89,29 @@ public:
     explicit InstanceChannel(QString name = MainWindowClassName(), QObject* parent = nullptr);
     ~InstanceChannel() override;
 
-    // Returns true when this process is now the running instance and listens on the channel.
-    // Returns false when another instance runs; it has been sent the show request.
+    // Returns true when this process is now the running instance, and listens on the channel
+    // unless no private folder could be had (it then says why on standard error). Returns false
+    // when another instance of this user runs; it has been sent the show request.
     bool Claim();
 
     QString Name() const { return name_; }
+    // The full path of the channel, once Claim() found its folder; else empty.
+    QString Path() const { return path_; }
 
 signals:
     // A later start asked this instance to show itself.
     void ShowRequested();
 
 private:
-    bool SendShowRequest();
+    enum class Peer { None, Ours, Stranger };
+    Peer SendShowRequest();
     void OnNewConnection();
+    void Serve(QLocalSocket* socket);
 
     QString name_;
+    QString path_;
     QLocalServer* server_ = nullptr;
+    int connections_ = 0;
 };
 
 } // namespace platform

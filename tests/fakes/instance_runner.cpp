@@ -1,6 +1,7 @@
-// Claims the single-instance channel named on its command line, like the program does at start.
-// Prints "primary" or "secondary" on a line; as the primary it prints "show" for every show
-// request and runs until it is killed or its time (second argument, ms) is up.
+// Claims the single-instance channel named on its command line ("-": the program's own name for
+// the display in its environment), like the program does at start. Prints "primary" or
+// "secondary" on a line; as the primary it prints "show" for every show request and runs until
+// it is killed or its time (second argument, ms) is up.
 
 #include "platform/SingleInstance.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -15,7 +17,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: instance_runner NAME LIFETIME_MS\n");
         return 2;
     }
-    platform::InstanceChannel channel(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    platform::InstanceChannel channel(name == QStringLiteral("-") ? platform::MainWindowClassName()
+                                                                  : name);
     if (!channel.Claim()) {
         std::printf("secondary\n");
         return 0;

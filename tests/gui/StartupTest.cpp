@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,23 +21,15 @@
 
 namespace {
 
-// True when some instance answers on this user's channel.
-bool ChannelAnswers() {
-    QLocalSocket socket;
-    socket.connectToServer(platform::MainWindowClassName());
-    const bool up = socket.waitForConnected(200);
-    socket.abort();
-    return up;
-}
-
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The channel is per user: a program the developer runs would take part in every test.
-        if (ChannelAnswers())
-            GTEST_SKIP() << "a Kestrine instance of this user is running";
+        // A private folder of the test's own holds the channel, so a program the developer
+        // runs takes no part.
         ASSERT_TRUE(config.isValid());
+        ASSERT_TRUE(runtime.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
     void TearDown() override {
         for (auto& p : processes) {
@@ -53,6 +46,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         process->setProcessEnvironment(env);
         process->start(QStringLiteral(KESTRINE_APP), {"/no/such/file.avi", "--help"});
         EXPECT_TRUE(process->waitForStarted(5000));
@@ -69,7 +63,16 @@ protected:
         return process.state() == QProcess::NotRunning;
     }
 
-    static bool WaitForChannel(int timeoutMs = 10000) {
+    // True when some instance answers on the channel.
+    bool ChannelAnswers() const {
+        QLocalSocket socket;
+        socket.connectToServer(runtime.filePath(platform::MainWindowClassName()));
+        const bool up = socket.waitForConnected(200);
+        socket.abort();
+        return up;
+    }
+
+    bool WaitForChannel(int timeoutMs = 10000) const {
         QElapsedTimer timer;
         timer.start();
         while (!ChannelAnswers() && timer.elapsed() < timeoutMs)
@@ -78,6 +81,7 @@ protected:
     }
 
     QTemporaryDir config;
+    QTemporaryDir runtime; // made 0700
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
@@ -86,8 +90,6 @@ class RunningHere : public Startup {
 protected:
     void SetUp() override {
         Startup::SetUp();
-        if (IsSkipped())
-            return;
         ASSERT_TRUE(channel.Claim());
         frmMain = std::make_unique<kestrine::TfrmMain>();
         QObject::connect(&channel, &platform::InstanceChannel::ShowRequested, frmMain.get(),
