@@ -86,10 +86,12 @@ int main(int argc, char* argv[]) {
             if (errno != EPIPE && errno != ECONNRESET)
                 return Fail("send");
             std::printf("hung up on\n");
+            std::fflush(stdout); // before the exit: a leak check at exit may fail as UID
             return 0;
         }
         ::close(fd);
         std::printf("sent\n");
+        std::fflush(stdout); // before the exit: a leak check at exit may fail as UID
         return 0;
     }
     return 2;
