@@ -187,8 +187,9 @@ std::unique_ptr<TProcessInfo> TConvertInfoEvent::TakeInfo() {
 
 TConvertProcess::TConvertProcess() {
     platform::IgnoreSigpipe();
-    // Profiles written for old FFmpeg builds are adapted to the one that will run.
-    AdaptParams = MakeParamsAdapter([this] { return OutputFile; });
+    // Profiles written for old FFmpeg builds are adapted to the one that will run, and to the
+    // file at hand.
+    AdaptParams = MakeParamsAdapter([this] { return OutputFile; }, [this] { return InputFile; });
 }
 
 TConvertProcess::~TConvertProcess() {
