@@ -123,3 +123,23 @@ TEST(InputProbe, ReadsFFmpegsOwnReportOfTheFirstInput) {
     EXPECT_FALSE(ParseFFmpegReport("a.mp4: Invalid data found when processing input\n"));
     EXPECT_FALSE(ParseFFmpegReport(""));
 }
+
+// A report cut anywhere (a reader killed at its time limit) reads as far as it goes: never a
+// stream that was not there, never a value that was not written.
+TEST(InputProbe, EveryCutOfAReportReadsAsFarAsItGoes) {
+    for (std::size_t cut = 0; cut <= kReport.size(); ++cut) {
+        const std::optional<InputInfo> info = ParseFFmpegReport(kReport.substr(0, cut));
+        if (!info)
+            continue;
+        EXPECT_LE(info->streams.size(), 7u);
+        for (const InputStream& s : info->streams) {
+            EXPECT_LE(s.channels, 6);
+            EXPECT_LE(s.sampleRate, 96000);
+            EXPECT_LE(s.width, 720);
+            EXPECT_LE(s.height, 576);
+            EXPECT_LE(s.frameRate, 29.98);
+        }
+    }
+    for (std::size_t cut = 0; cut < kJson.size(); ++cut)
+        EXPECT_FALSE(ParseProbeJson(kJson.substr(0, cut))) << cut;
+}
