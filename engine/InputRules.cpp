@@ -34,24 +34,25 @@ constexpr std::array<std::pair<int, int>, 5> kH263Sizes{
 
 // clang-format off
 const auto kEncoderLimits = std::to_array<EncoderLimits>({
-    // wmav2 and wmav1 list nothing, and refuse more than two channels or more than 48 kHz.
-    {"wmav2", 2, kWmaRates, {}, false, false, {}},
-    {"wmav1", 2, kWmaRates, {}, false, false, {}},
+    // wmav2 and wmav1 list nothing, and refuse more than two channels or more than 48 kHz
+    // (any rate up to that is taken).
+    {"wmav2", 2, kWmaRates, true, {}, false, false, {}},
+    {"wmav1", 2, kWmaRates, true, {}, false, false, {}},
     // These list what they take, and FFmpeg picks from the list; builds that do not are helped.
-    {"mp2", 2, kMp2Rates, {}, false, false, {}},
-    {"libtwolame", 2, kMp2Rates, {}, false, false, {}},
-    {"libmp3lame", 2, kMp3Rates, {}, false, false, {}},
-    {"libshine", 2, kMp3Rates, {}, false, false, {}},
-    {"ac3", 6, kAc3Rates, {}, false, false, {}},
-    {"libopencore_amrnb", 1, kAmrRates, {}, false, false, {}},
+    {"mp2", 2, kMp2Rates, false, {}, false, false, {}},
+    {"libtwolame", 2, kMp2Rates, false, {}, false, false, {}},
+    {"libmp3lame", 2, kMp3Rates, false, {}, false, false, {}},
+    {"libshine", 2, kMp3Rates, false, {}, false, false, {}},
+    {"ac3", 6, kAc3Rates, false, {}, false, false, {}},
+    {"libopencore_amrnb", 1, kAmrRates, false, {}, false, false, {}},
     // mpeg1video lists unofficial rates too, which it then refuses unless told "-strict -1".
-    {"mpeg1video", 0, {}, kMpegRates, true, false, {}},
+    {"mpeg1video", 0, {}, false, kMpegRates, true, false, {}},
     // 4:2:0 encoders that refuse an odd width or height.
-    {"libx264", 0, {}, {}, false, true, {}},
-    {"libxvid", 0, {}, {}, false, true, {}},
-    {"wmv2", 0, {}, {}, false, true, {}},
-    {"wmv1", 0, {}, {}, false, true, {}},
-    {"h263", 0, {}, {}, false, false, kH263Sizes},
+    {"libx264", 0, {}, false, {}, false, true, {}},
+    {"libxvid", 0, {}, false, {}, false, true, {}},
+    {"wmv2", 0, {}, false, {}, false, true, {}},
+    {"wmv1", 0, {}, false, {}, false, true, {}},
+    {"h263", 0, {}, false, {}, false, false, kH263Sizes},
 });
 // clang-format on
 
@@ -243,8 +244,10 @@ void NearestSampleRate(Tokens& tokens, const InputRuleContext& context) {
         return;
     const InputInfo* input = context.Input();
     const InputStream* audio = input ? input->DefaultStream('A') : nullptr;
-    if (audio && audio->sampleRate > 0 && !Contains(limits->sampleRates, audio->sampleRate))
-        Append(tokens, {"-ar", std::to_string(Nearest(limits->sampleRates, audio->sampleRate))});
+    if (!audio || audio->sampleRate <= 0 || Contains(limits->sampleRates, audio->sampleRate) ||
+        (limits->anyRateUpToLast && audio->sampleRate <= limits->sampleRates.back()))
+        return;
+    Append(tokens, {"-ar", std::to_string(Nearest(limits->sampleRates, audio->sampleRate))});
 }
 
 void NearestFrameRate(Tokens& tokens, const InputRuleContext& context) {

@@ -29,7 +29,9 @@ using InputSource = std::function<std::shared_ptr<const InputInfo>()>;
 struct EncoderLimits {
     std::string_view encoder;
     int maxChannels = 0;
-    std::span<const int> sampleRates;           // Hz, ascending
+    std::span<const int> sampleRates; // Hz, ascending
+    // Any rate up to the last of sampleRates is taken; the list is where a higher one goes.
+    bool anyRateUpToLast = false;
     std::span<const double> frameRates;         // frames a second, ascending
     bool frameRatesUnlessUnofficial = false;    // "-strict -1" (or lower) lets any rate through
     bool evenSize = false;                      // width and height must be even

@@ -105,6 +105,7 @@ TEST(InputRules, AddWhatTheEncoderOrMuxerNeedsForTheInput) {
         {kWma, "a.wma", {Audio(6, 96000)}, "-ac 2 -ar 48000"},
         {kWma, "a.wma", {Audio(2, 44100)}, ""},
         {kWma, "a.wma", {Audio(1, 8000)}, ""},
+        {kWma, "a.wma", {Audio(1, 11024)}, ""}, // any rate up to 48 kHz
         {"-vn -acodec wmav2 -ac 1", "a.wma", {Audio(6, 88200)}, "-ar 48000"},
         {"-vn -acodec wmav2 -ar 22050", "a.wma", {Audio(8, 96000)}, "-ac 2"},
         // The muxer's own encoder counts when the profile names none.
