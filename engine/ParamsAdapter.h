@@ -4,7 +4,8 @@
 // written for the FFmpeg of about 2010; later builds dropped or renamed some of what it asks
 // for. Each rule below rewrites one such form, and only when the build at hand is known to lack
 // the old form and to have the new one, so a build that takes the literal arguments gets them
-// untouched, token for token.
+// untouched, token for token. The rules per input (InputRules.h) then add what the file at hand
+// needs, after them.
 
 #include "engine/InputRules.h"
 
