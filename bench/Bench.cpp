@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
             setup.quick = true;
         } else if (arg == "--only" && i + 1 < argc) {
             for (const char* p = argv[++i]; *p != '\0'; ++p) {
-                if (*p >= '1' && *p <= '5')
+                if (*p >= '1' && *p <= '6')
                     only.insert(*p - '0');
             }
         } else if (arg == "--ffmpeg" && i + 1 < argc) {
@@ -79,6 +79,7 @@ int main(int argc, char* argv[]) {
         {3, "front-end CPU and idle wake-ups", bench::CpuFigure},
         {4, "output flood", bench::FloodFigure},
         {5, "main window start-up and the FFmpeg probe", bench::StartupFigure},
+        {6, "reading an input before its command", bench::InputFigure},
     };
     bench::Table table;
     for (const auto& figure : figures) {

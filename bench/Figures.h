@@ -30,6 +30,7 @@ void NoticeFigure(const Setup& setup, Table& table);  // 2: end of a child to it
 void CpuFigure(const Setup& setup, Table& table);     // 3: own CPU, idle wake-ups
 void FloodFigure(const Setup& setup, Table& table);   // 4: output flood
 void StartupFigure(const Setup& setup, Table& table); // 5: main window start, probes
+void InputFigure(const Setup& setup, Table& table);   // 6: reading an input
 
 // One conversion of the stamp_exit child through the engine, from the end of the child to its
 // completion handled, in ms (< 0: it failed). With whileRunning, the child stays silent for 4 s

@@ -206,8 +206,9 @@ std::unique_ptr<TProcessInfo> TConvertInfoEvent::TakeInfo() {
 
 TConvertProcess::TConvertProcess() {
     platform::IgnoreSigpipe();
-    // Profiles written for old FFmpeg builds are adapted to the one that will run.
-    AdaptParams = MakeParamsAdapter([this] { return OutputFile; });
+    // Profiles written for old FFmpeg builds are adapted to the one that will run, and to the
+    // file at hand.
+    AdaptParams = MakeParamsAdapter([this] { return OutputFile; }, [this] { return InputFile; });
     TakesLevelFlag = [](const std::string& executable) {
         return CapabilitiesOf(executable)->acceptsLevelFlag.value_or(false);
     };

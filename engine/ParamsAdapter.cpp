@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/FFmpegCapabilities.h"
+#include "engine/ParamTokens.h"
 
 #include <algorithm>
 #include <array>
@@ -15,57 +16,6 @@ namespace kestrine {
 namespace {
 
 using Tokens = std::vector<std::string>;
-
-// "12", "-1", "0.71", "+3": a number, which an option may take as its value even though it
-// begins with a sign.
-bool IsNumber(std::string_view s) {
-    if (!s.empty() && (s[0] == '-' || s[0] == '+'))
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    bool digit = false;
-    bool dot = false;
-    for (char c : s) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !dot) {
-            dot = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
-bool IsOptionToken(std::string_view s) {
-    return s.size() > 1 && s[0] == '-' && !IsNumber(s);
-}
-
-// The option's name without "-" and without a stream specifier ("-b:v" -> "b").
-std::string_view BaseName(std::string_view token) {
-    if (!IsOptionToken(token))
-        return {};
-    token.remove_prefix(1);
-    return token.substr(0, token.find(':'));
-}
-
-bool HasValueAt(const Tokens& tokens, std::size_t i) {
-    return i < tokens.size() && !IsOptionToken(tokens[i]);
-}
-
-// The token is exactly "-" + name, with no stream specifier.
-bool IsExactly(std::string_view token, std::string_view name) {
-    return token.size() == name.size() + 1 && token[0] == '-' && token.substr(1) == name;
-}
-
-// Index of the last token that is exactly "-" + name and has a value after it.
-std::optional<std::size_t> LastOption(const Tokens& tokens, std::string_view name) {
-    for (std::size_t i = tokens.size(); i-- > 0;) {
-        if (IsExactly(tokens[i], name) && i + 1 < tokens.size())
-            return i;
-    }
-    return std::nullopt;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
@@ -173,7 +123,7 @@ void RenameFlags(Tokens& tokens, const AdaptContext& context) {
             !context.caps.HasConstant(entry.flagsOption, entry.newName))
             continue;
         for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-            if (BaseName(tokens[i]) == entry.flagsOption)
+            if (OptionBaseName(tokens[i]) == entry.flagsOption)
                 tokens[i + 1] = RenameFlag(tokens[i + 1], entry.oldName, entry.newName);
     }
 }
@@ -189,7 +139,7 @@ void CropWithFilter(Tokens& tokens, const AdaptContext& context) {
     std::array<std::string, 4> amount; // top, bottom, left, right
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i + 1 < tokens.size();) {
-        auto which = std::find(kCropOptions.begin(), kCropOptions.end(), BaseName(tokens[i]));
+        auto which = std::find(kCropOptions.begin(), kCropOptions.end(), OptionBaseName(tokens[i]));
         if (which == kCropOptions.end() || !IsExactly(tokens[i], *which) ||
             !context.caps.KnownToLackOption(*which)) {
             ++i;
@@ -232,7 +182,7 @@ void JoinDeblockPair(Tokens& tokens, const AdaptContext& context) {
     for (std::size_t i = 0; i + 1 < tokens.size();) {
         bool isAlpha = tokens[i] == "-deblockalpha";
         bool isBeta = tokens[i] == "-deblockbeta";
-        if ((!isAlpha && !isBeta) || !context.caps.KnownToLackOption(BaseName(tokens[i]))) {
+        if ((!isAlpha && !isBeta) || !context.caps.KnownToLackOption(OptionBaseName(tokens[i]))) {
             ++i;
             continue;
         }
@@ -260,7 +210,7 @@ std::optional<std::string> WithoutUnitB(std::string_view value) {
     if (std::string_view("kKMG").find(prefix) == std::string_view::npos)
         return std::nullopt;
     std::string_view number = value.substr(0, value.size() - 2);
-    if (!IsNumber(number) || number[0] == '-' || number[0] == '+')
+    if (!IsNumberToken(number) || number[0] == '-' || number[0] == '+')
         return std::nullopt;
     return std::string(value.substr(0, value.size() - 1));
 }
@@ -269,7 +219,7 @@ void DropUnitB(Tokens& tokens, const AdaptContext& context) {
     if (context.caps.acceptsUnitWithB != false)
         return;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        std::string_view name = BaseName(tokens[i]);
+        std::string_view name = OptionBaseName(tokens[i]);
         if (std::find(kBitRateOptions.begin(), kBitRateOptions.end(), name) ==
             kBitRateOptions.end())
             continue;
@@ -366,7 +316,7 @@ const FormatEncoders* StandInsFor(std::string_view codec) {
 }
 
 bool IsEncoderOption(std::string_view token) {
-    std::string_view name = BaseName(token);
+    std::string_view name = OptionBaseName(token);
     return name == "vcodec" || name == "acodec" || name == "scodec" || name == "c" ||
            name == "codec";
 }
@@ -375,7 +325,7 @@ bool IsEncoderOption(std::string_view token) {
 bool ExperimentalEnabled(const Tokens& tokens) {
     bool enabled = false;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (BaseName(tokens[i]) != "strict")
+        if (OptionBaseName(tokens[i]) != "strict")
             continue;
         const std::string& value = tokens[i + 1];
         double level = 0;
@@ -442,31 +392,6 @@ void AvoidExperimentalEncoders(Tokens& tokens, const AdaptContext& context) {
         tokens.insert(tokens.end(), {"-strict", "experimental"});
 }
 
-// The muxer the output gets when the arguments do not name one: FFmpeg goes by the extension.
-// Only the MP4 family matters to the rules.
-std::string ContainerOf(const Tokens& tokens, const std::string& outputFile) {
-    if (std::optional<std::size_t> f = LastOption(tokens, "f"))
-        return tokens[*f + 1];
-    struct ByExtension {
-        std::string_view ext;
-        std::string_view muxer;
-    };
-    constexpr std::array<ByExtension, 9> kByExtension{{{".mp4", "mp4"},
-                                                       {".m4v", "ipod"},
-                                                       {".m4a", "ipod"},
-                                                       {".m4b", "ipod"},
-                                                       {".3gp", "3gp"},
-                                                       {".3g2", "3g2"},
-                                                       {".psp", "psp"},
-                                                       {".ismv", "ismv"},
-                                                       {".f4v", "f4v"}}};
-    std::string ext = LowerAscii(ExtractFileExt(outputFile));
-    for (const ByExtension& entry : kByExtension)
-        if (entry.ext == ext)
-            return std::string(entry.muxer);
-    return {};
-}
-
 // clang-format off
 constexpr auto kRules = std::to_array<CompatRule>({
     {"-trellis (a switch)", "-trellis 1",
@@ -515,26 +440,31 @@ std::span<const CompatRule> CompatRules() {
 }
 
 std::vector<std::string> AdaptParams(const std::vector<std::string>& paramTokens,
-                                     const FFmpegCapabilities& caps,
-                                     const std::string& outputFile) {
+                                     const FFmpegCapabilities& caps, const std::string& outputFile,
+                                     const InputSource& input) {
     Tokens tokens = paramTokens;
-    AdaptContext context{caps, ContainerOf(tokens, outputFile)};
+    AdaptContext context{caps, MuxerOf(tokens, outputFile)};
     for (const CompatRule& rule : kRules)
         rule.apply(tokens, context);
-    return tokens;
+    return ApplyInputRules(tokens, caps, outputFile, input);
 }
 
 std::vector<std::string> AdaptParamsFor(const std::vector<std::string>& paramTokens,
                                         const std::string& ffmpegExecutable,
-                                        const std::string& outputFile) {
-    return AdaptParams(paramTokens, *CapabilitiesOf(ffmpegExecutable), outputFile);
+                                        const std::string& outputFile,
+                                        const std::string& inputFile) {
+    InputSource input;
+    if (!inputFile.empty())
+        input = [&] { return InputInfoOf(ffmpegExecutable, inputFile); };
+    return AdaptParams(paramTokens, *CapabilitiesOf(ffmpegExecutable), outputFile, input);
 }
 
 std::function<std::vector<std::string>(const std::vector<std::string>&, const std::string&)>
-MakeParamsAdapter(std::function<std::string()> outputFile) {
-    return [outputFile = std::move(outputFile)](const std::vector<std::string>& paramTokens,
-                                                const std::string& ffmpegExecutable) {
-        return AdaptParamsFor(paramTokens, ffmpegExecutable, outputFile ? outputFile() : "");
+MakeParamsAdapter(std::function<std::string()> outputFile, std::function<std::string()> inputFile) {
+    return [outputFile = std::move(outputFile), inputFile = std::move(inputFile)](
+               const std::vector<std::string>& paramTokens, const std::string& ffmpegExecutable) {
+        return AdaptParamsFor(paramTokens, ffmpegExecutable, outputFile ? outputFile() : "",
+                              inputFile ? inputFile() : "");
     };
 }
 

@@ -4,7 +4,10 @@
 // written for the FFmpeg of about 2010; later builds dropped or renamed some of what it asks
 // for. Each rule below rewrites one such form, and only when the build at hand is known to lack
 // the old form and to have the new one, so a build that takes the literal arguments gets them
-// untouched, token for token.
+// untouched, token for token. The rules per input (InputRules.h) then add what the file at hand
+// needs, after them.
+
+#include "engine/InputRules.h"
 
 #include <functional>
 #include <span>
@@ -36,22 +39,29 @@ struct CompatRule {
 // The rules in the order they are applied.
 std::span<const CompatRule> CompatRules();
 
-// The arguments of one conversion adapted to caps. outputFile, when given, tells the container
-// for the rules that depend on it. Throws kestrine::Exception when the arguments name an encoder
-// that the build lacks and no encoder of the same format can stand in for it.
+// The arguments of one conversion adapted to caps, then to the input (InputRules.h), which is
+// read from input only when a rule needs it. outputFile, when given, tells the container for the
+// rules that depend on it. Throws kestrine::Exception when the arguments name an encoder that
+// the build lacks and no encoder of the same format can stand in for it, or when the input lacks
+// what the output needs (sound, a picture).
 std::vector<std::string> AdaptParams(const std::vector<std::string>& paramTokens,
                                      const FFmpegCapabilities& caps,
-                                     const std::string& outputFile = {});
+                                     const std::string& outputFile = {},
+                                     const InputSource& input = {});
 
-// The same for an executable, whose capabilities are probed once and kept (CapabilitiesOf).
-// Fits the engine's hook for the arguments, with the output file taken from the conversion.
+// The same for an executable, whose capabilities are probed once and kept (CapabilitiesOf), and
+// an input file read by that executable's reader once and kept (InputInfoOf); no input file, no
+// reading.
 std::vector<std::string> AdaptParamsFor(const std::vector<std::string>& paramTokens,
                                         const std::string& ffmpegExecutable,
-                                        const std::string& outputFile = {});
+                                        const std::string& outputFile = {},
+                                        const std::string& inputFile = {});
 
 // A hook of the engine's shape (tokens, executable) -> tokens: AdaptParamsFor with the output
-// file that outputFile gives at each call, e.g. [process] { return process->OutputFile; }.
+// and input files that outputFile and inputFile give at each call, e.g.
+// [process] { return process->OutputFile; }.
 std::function<std::vector<std::string>(const std::vector<std::string>&, const std::string&)>
-MakeParamsAdapter(std::function<std::string()> outputFile);
+MakeParamsAdapter(std::function<std::string()> outputFile,
+                  std::function<std::string()> inputFile = {});
 
 } // namespace kestrine

@@ -1,8 +1,12 @@
-# Adapting profile arguments to the FFmpeg at hand: what the build offers, learned from the
-# program, and the rules that rewrite what it no longer takes.
+# Adapting profile arguments to the FFmpeg at hand (what the build offers, learned from the
+# program, and the rules that rewrite what it no longer takes) and to the input file (what it
+# holds, read by ffprobe, and the rules that add what the encoders need).
 add_library(kestrine_compat STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FFmpegCapabilities.cpp ${CMAKE_CURRENT_LIST_DIR}/FFmpegCapabilities.h
     ${CMAKE_CURRENT_LIST_DIR}/ParamsAdapter.cpp ${CMAKE_CURRENT_LIST_DIR}/ParamsAdapter.h
+    ${CMAKE_CURRENT_LIST_DIR}/ParamTokens.h
+    ${CMAKE_CURRENT_LIST_DIR}/InputProbe.cpp ${CMAKE_CURRENT_LIST_DIR}/InputProbe.h
+    ${CMAKE_CURRENT_LIST_DIR}/InputRules.cpp ${CMAKE_CURRENT_LIST_DIR}/InputRules.h
 )
 target_link_libraries(kestrine_compat PUBLIC kestrine_base kestrine_platform Qt6::Core PRIVATE kestrine_warnings)
 

@@ -12,6 +12,7 @@
 //   broken    an error message and exit status 1, no progress (a missing input does the same)
 //   damaged   progress to the end, then exit status 69 (too many decoding errors)
 //   cut       progress to half the duration, a corrupt packet, exit status 0
+// Called with an input and no output, it describes the input as a stereo sound and ends.
 // The modes that succeed write their argument list into the output file, NUL after each.
 
 #include <chrono>
@@ -109,6 +110,14 @@ int main(int argc, char* argv[]) {
     std::ifstream(input) >> mode;
 
     const std::string banner = "ffmpeg version fake\nInput #0, avi, from '" + input + "':\n";
+    // Only an input, as a reader of inputs asks: FFmpeg describes it and ends for want of an
+    // output (the input is never taken for the output).
+    if (argc >= 3 && std::strcmp(argv[argc - 2], "-i") == 0) {
+        WriteAll(2, banner + kDuration +
+                        "  Stream #0:0: Audio: pcm_s16le, 44100 Hz, stereo, s16, 1411 kb/s\n"
+                        "At least one output file must be specified\n");
+        return 1;
+    }
     if (mode.empty() || mode == "broken") {
         WriteAll(2, banner + input + ": Invalid data found when processing input\n");
         return 1;

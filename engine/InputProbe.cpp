@@ -1,0 +1,479 @@
+#include "engine/InputProbe.h"
+
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "engine/FFmpegCapabilities.h"
+#include "platform/Process.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <map>
+#include <mutex>
+#include <span>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kestrine {
+
+bool InputInfo::HasAudio() const {
+    return std::any_of(streams.begin(), streams.end(),
+                       [](const InputStream& s) { return s.kind == 'A'; });
+}
+
+bool InputInfo::HasVideo() const {
+    return std::any_of(streams.begin(), streams.end(),
+                       [](const InputStream& s) { return s.kind == 'V' && !s.attachedPicture; });
+}
+
+bool InputInfo::HasAttachedPicture() const {
+    return std::any_of(streams.begin(), streams.end(),
+                       [](const InputStream& s) { return s.kind == 'V' && s.attachedPicture; });
+}
+
+const InputStream* InputInfo::DefaultStream(char kind) const {
+    const InputStream* best = nullptr;
+    long long bestScore = -1;
+    for (const InputStream& s : streams) {
+        if (s.kind != kind)
+            continue;
+        long long score =
+            kind == 'V' ? (s.attachedPicture ? 0 : 1 + 1LL * s.width * s.height) : s.channels;
+        if (score > bestScore) {
+            best = &s;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// "30000/1001" or "25" as a number; 0 for "0/0" and anything unreadable.
+double RateValue(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    auto number = [](std::string_view s) {
+        double value = 0;
+        auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+        return error == std::errc() && end == s.data() + s.size() ? value : 0.0;
+    };
+    if (slash == std::string_view::npos)
+        return number(text);
+    const double den = number(text.substr(slash + 1));
+    return den > 0 ? number(text.substr(0, slash)) / den : 0;
+}
+
+// A field that ffprobe writes as a number or, in some versions, as a text.
+double NumberField(const QJsonObject& object, const char* name) {
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isDouble())
+        return value.toDouble();
+    return RateValue(value.toString().toStdString());
+}
+
+char KindOf(std::string_view type) {
+    if (type == "video")
+        return 'V';
+    if (type == "audio")
+        return 'A';
+    if (type == "subtitle")
+        return 'S';
+    if (type == "data")
+        return 'D';
+    if (type == "attachment")
+        return 'T';
+    return '?';
+}
+
+} // namespace
+
+std::optional<InputInfo> ParseProbeJson(std::string_view text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    InputInfo info;
+    for (const QJsonValue& entry : root.value(QLatin1String("streams")).toArray()) {
+        const QJsonObject s = entry.toObject();
+        InputStream stream;
+        stream.kind = KindOf(s.value(QLatin1String("codec_type")).toString().toStdString());
+        stream.codec = s.value(QLatin1String("codec_name")).toString().toStdString();
+        stream.channels = static_cast<int>(NumberField(s, "channels"));
+        stream.sampleRate = static_cast<int>(NumberField(s, "sample_rate"));
+        stream.width = static_cast<int>(NumberField(s, "width"));
+        stream.height = static_cast<int>(NumberField(s, "height"));
+        // The average rate, else the base rate (a stream with gaps between frames has both).
+        stream.frameRate = NumberField(s, "avg_frame_rate");
+        if (stream.frameRate <= 0)
+            stream.frameRate = NumberField(s, "r_frame_rate");
+        stream.attachedPicture = s.value(QLatin1String("disposition"))
+                                     .toObject()
+                                     .value(QLatin1String("attached_pic"))
+                                     .toInt() != 0;
+        info.streams.push_back(std::move(stream));
+    }
+    if (info.streams.empty())
+        return std::nullopt;
+    info.durationSec = NumberField(root.value(QLatin1String("format")).toObject(), "duration");
+    return info;
+}
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The comma-separated parts of a stream line's description, outside parentheses and brackets
+// ("yuv420p(tv, progressive)" is one part).
+std::vector<std::string_view> Parts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[')
+            ++depth;
+        else if ((c == ')' || c == ']') && depth > 0)
+            --depth;
+        else if (c == ',' && depth == 0) {
+            parts.push_back(Trim(text.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    parts.push_back(Trim(text.substr(start)));
+    return parts;
+}
+
+int LeadingInt(std::string_view s) {
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end != s.data() ? value : 0;
+}
+
+// "mono", "stereo", "5.1(side)", "7.1", "6 channels"...: the count of channels; 0 unknown.
+int ChannelsOf(std::string_view layout) {
+    layout = layout.substr(0, layout.find('('));
+    struct Named {
+        std::string_view name;
+        int channels;
+    };
+    static constexpr std::array<Named, 18> kLayouts{{{"mono", 1},
+                                                     {"stereo", 2},
+                                                     {"2.1", 3},
+                                                     {"3.0", 3},
+                                                     {"3.0(back)", 3},
+                                                     {"4.0", 4},
+                                                     {"quad", 4},
+                                                     {"3.1", 4},
+                                                     {"5.0", 5},
+                                                     {"4.1", 5},
+                                                     {"5.1", 6},
+                                                     {"6.0", 6},
+                                                     {"hexagonal", 6},
+                                                     {"6.1", 7},
+                                                     {"7.0", 7},
+                                                     {"7.1", 8},
+                                                     {"octagonal", 8},
+                                                     {"downmix", 2}}};
+    for (const Named& named : kLayouts)
+        if (named.name == layout)
+            return named.channels;
+    if (layout.ends_with(" channels"))
+        return LeadingInt(layout);
+    return 0;
+}
+
+} // namespace
+
+std::optional<InputInfo> ParseFFmpegReport(std::string_view text) {
+    // "Input #0, avi, from 'a.avi':", "  Duration: 00:00:10.00, start: ...", then
+    // "    Stream #0:1[0x2](und): Audio: aac (LC), 44100 Hz, stereo, fltp, 128 kb/s (default)".
+    InputInfo info;
+    bool inFirst = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.starts_with("Input #")) {
+            if (inFirst)
+                break;
+            inFirst = line.starts_with("Input #0,");
+            continue;
+        }
+        if (!inFirst)
+            continue;
+        if (line.starts_with("Duration: ")) {
+            int h = 0, m = 0;
+            double sec = 0;
+            const std::string clock(line.substr(10, line.find(',') - 10));
+            if (std::sscanf(clock.c_str(), "%d:%d:%lf", &h, &m, &sec) == 3)
+                info.durationSec = h * 3600.0 + m * 60.0 + sec;
+            continue;
+        }
+        if (!line.starts_with("Stream #0:"))
+            continue;
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string_view::npos)
+            continue;
+        std::string_view rest = line.substr(colon + 2);
+        const std::size_t kindEnd = rest.find(": ");
+        InputStream stream;
+        stream.kind = KindOf(LowerAscii(rest.substr(0, kindEnd)));
+        if (stream.kind == '?' || kindEnd == std::string_view::npos) {
+            if (stream.kind != '?')
+                info.streams.push_back(stream);
+            continue;
+        }
+        rest = rest.substr(kindEnd + 2);
+        stream.attachedPicture = rest.find("(attached pic)") != std::string_view::npos;
+        const std::vector<std::string_view> parts = Parts(rest);
+        stream.codec = std::string(parts[0].substr(0, parts[0].find(' ')));
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const std::string_view part = parts[i];
+            if (stream.kind == 'A') {
+                if (part.ends_with(" Hz"))
+                    stream.sampleRate = LeadingInt(part);
+                else if (stream.sampleRate != 0 && stream.channels == 0)
+                    stream.channels = ChannelsOf(part);
+            } else if (stream.kind == 'V') {
+                const std::size_t x = part.find('x');
+                if (stream.width == 0 && x != std::string_view::npos && x > 0 &&
+                    LeadingInt(part) > 0 && LeadingInt(part.substr(x + 1)) > 0 &&
+                    std::to_string(LeadingInt(part)).size() == x) {
+                    stream.width = LeadingInt(part);
+                    stream.height = LeadingInt(part.substr(x + 1));
+                } else if (part.ends_with(" fps")) {
+                    std::string number(part.substr(0, part.size() - 4));
+                    double scale = 1;
+                    if (!number.empty() && number.back() == 'k') {
+                        number.pop_back();
+                        scale = 1000;
+                    }
+                    stream.frameRate = RateValue(number) * scale;
+                }
+            }
+        }
+        info.streams.push_back(std::move(stream));
+    }
+    if (info.streams.empty())
+        return std::nullopt;
+    return info;
+}
+
+std::string InputReaderFor(const std::string& ffmpegExecutable) {
+    const std::string folder = ExtractFilePath(ffmpegExecutable);
+    if (!folder.empty()) {
+        const std::string ffprobe = folder + "ffprobe";
+        if (platform::IsExecutableFile(ffprobe))
+            return ffprobe;
+    }
+    return ffmpegExecutable;
+}
+
+namespace {
+
+struct Captured {
+    bool finished = false; // ended by itself before the deadline
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs program with argv (no shell), its input on /dev/null, and collects what it writes until
+// it ends; a child still running at the deadline is killed. Never more than limit bytes a pipe
+// are kept.
+Captured RunAndCapture(const std::string& program, const std::vector<std::string>& argv,
+                       std::chrono::milliseconds timeout) {
+    constexpr std::size_t kLimit = 16u << 20;
+    Captured result;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::array<int, 2> readEnds{-1, -1};
+    std::array<int, 2> writeEnds{-1, -1};
+    if (platform::CreatePipe(readEnds[0], writeEnds[0]) != 0 ||
+        platform::CreatePipe(readEnds[1], writeEnds[1]) != 0) {
+        for (int& fd : readEnds)
+            platform::CloseDescriptor(fd);
+        for (int& fd : writeEnds)
+            platform::CloseDescriptor(fd);
+        return result;
+    }
+    platform::UniqueFd out(readEnds[0]), err(readEnds[1]);
+    platform::UniqueFd outWrite(writeEnds[0]), errWrite(writeEnds[1]);
+    platform::UniqueFd nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    platform::ChildProcess child;
+    if (platform::SpawnChild(program, argv, nothing.Get(), outWrite.Get(), errWrite.Get(), child) !=
+        0)
+        return result;
+    outWrite.Reset();
+    errWrite.Reset();
+    nothing.Reset();
+
+    std::array<platform::UniqueFd*, 2> pipes{&out, &err};
+    std::array<std::string*, 2> texts{&result.out, &result.err};
+    bool timedOut = false;
+    while (out.Get() != -1 || err.Get() != -1) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        std::array<pollfd, 2> polled{};
+        for (std::size_t i = 0; i < 2; ++i)
+            polled[i] = {pipes[i]->Get(), POLLIN, 0};
+        const int ready = ::poll(polled.data(), polled.size(), static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (polled[i].fd == -1 || polled[i].revents == 0)
+                continue;
+            char buffer[65536];
+            const ssize_t got = ::read(polled[i].fd, buffer, sizeof buffer);
+            if (got > 0 && texts[i]->size() < kLimit)
+                texts[i]->append(buffer, static_cast<std::size_t>(got));
+            else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+                pipes[i]->Reset();
+        }
+    }
+    // Both pipes ended: the child is ending. Give it until the deadline all the same.
+    while (!timedOut && !platform::HasEnded(child)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        if (child.pidFd >= 0) {
+            const int fd = child.pidFd;
+            platform::WaitReadable(std::span<const int>(&fd, 1),
+                                   static_cast<int>(std::min<long long>(left.count(), 50)));
+        } else {
+            ::usleep(2000);
+        }
+    }
+    if (timedOut)
+        platform::KillChild(child);
+    const platform::ExitStatus status = platform::ReapChild(child);
+    result.finished = !timedOut && status.signal == 0;
+    result.exitCode = status.exitCode;
+    return result;
+}
+
+} // namespace
+
+std::optional<InputInfo> ProbeInput(const std::string& ffmpegExecutable, const std::string& file,
+                                    std::chrono::milliseconds timeout) {
+    const std::string reader = InputReaderFor(ffmpegExecutable);
+    if (reader.empty() || file.empty())
+        return std::nullopt;
+    // "file:": the name is a file's, whatever it begins with.
+    if (reader != ffmpegExecutable) {
+        // Options every ffprobe since 2012 reads.
+        const Captured run = RunAndCapture(reader,
+                                           {reader, "-v", "error", "-show_streams", "-show_format",
+                                            "-of", "json", "-i", "file:" + file},
+                                           timeout);
+        if (!run.finished || run.exitCode != 0)
+            return std::nullopt;
+        return ParseProbeJson(run.out);
+    }
+    // FFmpeg describes its input and then ends, for want of an output.
+    const Captured run =
+        RunAndCapture(reader, {reader, "-hide_banner", "-nostdin", "-i", "file:" + file}, timeout);
+    if (!run.finished)
+        return std::nullopt;
+    return ParseFFmpegReport(run.err);
+}
+
+namespace {
+
+using SharedInfo = std::shared_ptr<const InputInfo>;
+
+struct InputCache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_future<SharedInfo>> entries;
+};
+
+InputCache& TheInputCache() {
+    static InputCache cache;
+    return cache;
+}
+
+// Entries kept at most; a batch larger than this reads a file again only if it comes back.
+constexpr std::size_t kCacheEntries = 4096;
+
+} // namespace
+
+std::shared_ptr<const InputInfo> InputInfoOf(const std::string& ffmpegExecutable,
+                                             const std::string& file) {
+    const std::string executable = ResolveFFmpegExecutable(ffmpegExecutable);
+    char canonical[PATH_MAX];
+    struct stat status {};
+    if (executable.empty() || !::realpath(file.c_str(), canonical) ||
+        ::stat(canonical, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    const std::string key = executable + '\n' + canonical + '\n' + std::to_string(status.st_size) +
+                            '\n' + std::to_string(status.st_mtim.tv_sec) + '.' +
+                            std::to_string(status.st_mtim.tv_nsec);
+
+    InputCache& cache = TheInputCache();
+    std::promise<SharedInfo> promise;
+    std::shared_future<SharedInfo> entry;
+    bool readHere = false;
+    {
+        std::lock_guard lock(cache.mutex);
+        auto it = cache.entries.find(key);
+        if (it != cache.entries.end()) {
+            entry = it->second;
+        } else {
+            if (cache.entries.size() >= kCacheEntries)
+                cache.entries.clear();
+            entry = promise.get_future().share();
+            cache.entries.emplace(key, entry);
+            readHere = true;
+        }
+    }
+    if (!readHere)
+        return entry.get();
+    SharedInfo result;
+    try {
+        if (std::optional<InputInfo> info = ProbeInput(executable, canonical, kInputProbeTimeout))
+            result = std::make_shared<const InputInfo>(std::move(*info));
+    } catch (...) {
+        result = nullptr;
+    }
+    promise.set_value(result);
+    if (!result) {
+        std::lock_guard lock(cache.mutex);
+        cache.entries.erase(key);
+    }
+    return result;
+}
+
+void ForgetInputInfo() {
+    InputCache& cache = TheInputCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
+}
+
+} // namespace kestrine
