@@ -19,7 +19,7 @@ ASAN_ENV = ASAN_OPTIONS=exitcode=86:detect_leaks=1 UBSAN_OPTIONS=exitcode=86:pri
 TSAN_ENV = TSAN_OPTIONS=exitcode=86:second_deadlock_stack=1
 TEST_ENV ?=
 
-.PHONY: all deps configure build run test test-asan test-tsan bench fuzz format format-check install clean
+.PHONY: all deps configure build run test test-asan test-tsan test-debian13 bench fuzz format format-check install clean
 
 all: build
 
@@ -48,6 +48,11 @@ test-asan:
 
 test-tsan:
 	@$(MAKE) --no-print-directory test SANITIZER_SUITES=no TEST_ENV="$(TSAN_ENV)" BUILD_DIR=build-tsan BUILD_TYPE=Debug CMAKE_FLAGS="$(CMAKE_FLAGS) -DKESTRINE_TSAN=ON"
+
+# `make test` in a fresh clone of the last commit inside a Debian 13 tree (cached in
+# .cache/debian/). Needs root and the network; not part of CI.
+test-debian13:
+	@./scripts/test-debian13.sh
 
 # The benchmark figures, in a release build of their own (-O2: GCC 12 at -O3 reports a false
 # -Wrestrict in base/). BENCH_ARGS goes to kestrine_bench, e.g. BENCH_ARGS="--only 1,4".
