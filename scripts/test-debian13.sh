@@ -25,8 +25,10 @@ git -C "$tree/root/kestrine" checkout -q --detach "$(git -C "$repo_root" rev-par
 tree_mount "$tree"
 start=$(date +%s)
 tree_say "make test in $suite (commit $(git -C "$repo_root" rev-parse --short HEAD))"
-# ccache keeps the compiler's work in the tree between runs; the clone and its build are new.
-tree_run "$tree" "command -v ccache >/dev/null || { apt-get update -qq && apt-get install -y -qq --no-install-recommends ccache >/dev/null; }
+# What a newcomer installs first (make; git made the clone) and ccache, which keeps the
+# compiler's work in the tree between runs; the clone and its build are new.
+tree_run "$tree" "command -v make >/dev/null && command -v ccache >/dev/null ||
+        { apt-get update -qq && apt-get install -y -qq --no-install-recommends make ccache >/dev/null; }
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=/root/kestrine
     cd /root/kestrine && make test"
 tree_say "make test passed in Debian ${suite} in $(($(date +%s) - start)) s"
