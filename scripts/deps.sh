@@ -68,6 +68,12 @@ if [[ -z "$major" ]]; then
 fi
 packages+=("libclang-rt-$major-dev") # the sanitizer and fuzzer runtimes for clang
 
+# Qt's SVG image plugin, which draws the menu's side picture: part of libqt6svg6 on Debian 12,
+# a package of its own on Debian 13.
+if apt-cache show qt6-svg-plugins >/dev/null 2>&1; then
+    packages+=(qt6-svg-plugins)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     installed "$p" || missing+=("$p")
