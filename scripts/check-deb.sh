@@ -38,8 +38,11 @@ done
 export HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/run QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 status=0
-timeout 5 kestrine || status=$?
+timeout 5 kestrine 2>/tmp/kestrine.err || status=$?
+cat /tmp/kestrine.err
 [ "$status" -eq 124 ] || fail "kestrine ended by itself with status $status instead of staying up"
+# The menu's side picture is an SVG file drawn through Qt's image plugin.
+! grep -q "Could not create pixmap" /tmp/kestrine.err || fail "kestrine could not draw a picture"
 echo "kestrine: started offscreen and stayed up until stopped"
 
 for file in /usr/share/applications/kestrine.desktop \
