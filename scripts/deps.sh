@@ -36,7 +36,7 @@ if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1; then
 fi
 updated=no
 apt_update() {
-    if [[ $updated == no ]]; then
+    if [[ $updated == no && ($(id -u) -eq 0 || -n "$sudo") ]]; then
         $sudo apt-get update -qq
         updated=yes
     fi
