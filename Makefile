@@ -19,7 +19,7 @@ ASAN_ENV = ASAN_OPTIONS=exitcode=86:detect_leaks=1 UBSAN_OPTIONS=exitcode=86:pri
 TSAN_ENV = TSAN_OPTIONS=exitcode=86:second_deadlock_stack=1
 TEST_ENV ?=
 
-.PHONY: all deps configure build run test test-asan test-tsan bench fuzz format format-check install clean
+.PHONY: all deps configure build run test test-asan test-tsan test-debian13 deb check-deb bench fuzz format format-check install clean
 
 all: build
 
@@ -49,6 +49,23 @@ test-asan:
 test-tsan:
 	@$(MAKE) --no-print-directory test SANITIZER_SUITES=no TEST_ENV="$(TSAN_ENV)" BUILD_DIR=build-tsan BUILD_TYPE=Debug CMAKE_FLAGS="$(CMAKE_FLAGS) -DKESTRINE_TSAN=ON"
 
+# `make test` in a fresh clone of the last commit inside a Debian 13 tree (cached in
+# .cache/debian/). Needs root and the network; not part of CI.
+test-debian13:
+	@./scripts/test-debian13.sh
+
+# The Debian package, dist/kestrine_<version>_amd64.deb, made by CPack from the install rules.
+deb: build
+	@rm -f dist/kestrine_*.deb
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null
+	@mkdir -p dist && mv $(BUILD_DIR)/kestrine_*.deb dist/
+	@ls dist/kestrine_*.deb
+
+# Installs the package in fresh Debian 12 and Debian 13 trees and tries the programs there.
+# Needs root and the network; not part of CI.
+check-deb: deb
+	@./scripts/check-deb.sh dist/kestrine_*.deb
+
 # The benchmark figures, in a release build of their own (-O2: GCC 12 at -O3 reports a false
 # -Wrestrict in base/). BENCH_ARGS goes to kestrine_bench, e.g. BENCH_ARGS="--only 1,4".
 bench: deps
@@ -61,13 +78,13 @@ fuzz: deps
 	@./scripts/fuzz.sh
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@./scripts/format.sh
 
 format-check:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@./scripts/format.sh --check
 
 install: build
 	@cmake --install $(BUILD_DIR)
 
 clean:
-	@rm -rf build build-asan build-tsan build-fuzz $(BENCH_DIR)
+	@rm -rf build build-asan build-tsan build-fuzz $(BENCH_DIR) dist

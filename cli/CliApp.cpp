@@ -342,6 +342,7 @@ std::string UsageText() {
            "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
            "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
            "       kestrine-cli --list-profiles\n"
+           "       kestrine-cli --version\n"
            "\n"
            "  --profile TEXT    a profile caption (see --list-profiles) or a manual profile\n"
            "                    text such as \"ffmpeg -i %1 -vn -ab 128k %1.mp3\"\n"
@@ -457,6 +458,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
            std::ostream& err, bool terminal) {
     if (args.size() == 1 && args[0] == "--list-profiles") {
         PrintProfiles(out);
+        return kExitOk;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "kestrine-cli " KESTRINE_VERSION "\n";
         return kExitOk;
     }
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {

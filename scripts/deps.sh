@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Kestrine need,
 # and only those that are missing. Safe to run again: it says so when nothing is missing.
+# Works on Debian 12 and Debian 13: the one package whose name carries a version (the clang
+# runtimes) is named after the clang that is installed, or else the one apt would install.
 set -euo pipefail
 
 packages=(
@@ -19,16 +21,62 @@ packages=(
     libgtest-dev   # GoogleTest for the unit tests
     clang-format   # the format check that runs with the tests
     clang          # make fuzz: libFuzzer targets
-    libclang-rt-14-dev # the sanitizer and fuzzer runtimes for clang
     xvfb           # a virtual display for screenshots
     xauth
     libx11-dev     # make bench: watches a virtual display (xvfb) for the program's window
+    desktop-file-utils # the suite validates the desktop entry
+    appstream      # ... and the AppStream metainfo file
+    dpkg-dev       # make deb: dpkg-shlibdeps finds the libraries the package depends on
+    file           # ... among the files that CPack tells to be programs
 )
+
+sudo=""
+if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+fi
+updated=no
+apt_update() {
+    if [[ $updated == no && ($(id -u) -eq 0 || -n "$sudo") ]]; then
+        $sudo apt-get update -qq
+        updated=yes
+    fi
+}
+
+installed() {
+    [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
+}
+
+# The sanitizer and fuzzer runtimes of clang: libclang-rt-14-dev on Debian 12,
+# libclang-rt-19-dev on Debian 13.
+clang_major() {
+    if command -v clang >/dev/null 2>&1; then
+        clang --version | sed -n 's/.*clang version \([0-9]*\)\..*/\1/p' | head -n 1
+        return
+    fi
+    local depends
+    depends=$(apt-cache depends clang 2>/dev/null || true)
+    if ! grep -q 'Depends: clang-[0-9]' <<<"$depends"; then
+        apt_update
+        depends=$(apt-cache depends clang)
+    fi
+    sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' <<<"$depends" | head -n 1
+}
+major=$(clang_major)
+if [[ -z "$major" ]]; then
+    echo "deps: cannot tell which clang this system has or would install (apt-cache depends clang)" >&2
+    exit 1
+fi
+packages+=("libclang-rt-$major-dev") # the sanitizer and fuzzer runtimes for clang
+
+# Qt's SVG image plugin, which draws the menu's side picture: part of libqt6svg6 on Debian 12,
+# a package of its own on Debian 13.
+if apt-cache show qt6-svg-plugins >/dev/null 2>&1; then
+    packages+=(qt6-svg-plugins)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    installed "$p" || missing+=("$p")
 done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
@@ -37,16 +85,11 @@ if [[ ${#missing[@]} -eq 0 ]]; then
 fi
 
 echo "deps: installing ${missing[*]}"
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then
-    if command -v sudo >/dev/null 2>&1; then
-        sudo="sudo"
-    else
-        echo "deps: these packages are missing and this is not root and there is no sudo: ${missing[*]}" >&2
-        exit 1
-    fi
+if [[ $(id -u) -ne 0 && -z "$sudo" ]]; then
+    echo "deps: these packages are missing and this is not root and there is no sudo: ${missing[*]}" >&2
+    exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
+apt_update
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 echo "deps: done"

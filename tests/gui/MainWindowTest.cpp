@@ -112,6 +112,10 @@ TEST_F(MainWindowTest, ProfileMenuHoldsTheCatalogue) {
 // Clicking through the real menu: the panel opens it, the category opens its submenu, the
 // profile becomes the profile text, the panel's hint and the extension label.
 TEST_F(MainWindowTest, ChoosingAProfileSetsPanelHintAndLabel) {
+    // The pointer rests on the panel first, as a hand's would. Since Qt 6.8 a menu closes at a
+    // press made where the pointer was when it opened; with no move before, that place is unset
+    // and every press counts as such.
+    QTest::mouseMove(Child<kestrine::TFlatPanel>("fpType"));
     QTest::mouseClick(Child<kestrine::TFlatPanel>("fpType"), Qt::LeftButton);
     QMenu* menu = ProfileMenu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
