@@ -2,6 +2,8 @@
 #include "base/Strings.h"
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
+#include "platform/StopSignals.h"
+#include "ui/StopOnSignal.h"
 
 // The program reads no command line: arguments of any start have no effect.
 int main(int argc, char* argv[]) {
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
     kestrine::TfrmMain frmMain;
     QObject::connect(&channel, &platform::InstanceChannel::ShowRequested, &frmMain,
                      &kestrine::TfrmMain::WMShowInstance);
+    // SIGTERM at the end of a session, or a kill: FFmpeg stops, the settings are saved.
+    const auto stopSignals = kestrine::StopOnSignals(frmMain);
     frmMain.show();
     app.exec();
     return 0;

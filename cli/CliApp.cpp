@@ -10,12 +10,12 @@
 #include "platform/FileInUse.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "platform/StopSignals.h"
 #include "profiles/Catalogue.h"
 #include "profiles/ProfileLookup.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSocketNotifier>
 
 #include <algorithm>
 #include <csignal>
@@ -29,52 +29,6 @@
 namespace kestrine::cli {
 
 namespace {
-
-// The signal that stops the batch, and a pipe that tells the event loop about it.
-volatile std::sig_atomic_t gStopSignal = 0;
-int gSignalPipe[2] = {-1, -1};
-
-extern "C" void OnStopSignal(int signal) {
-    gStopSignal = signal;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = write(gSignalPipe[1], &byte, 1);
-}
-
-// Ctrl+C, a terminal hang-up and a polite kill stop the batch as "Stop" does, for as long as
-// this object lives.
-class StopSignals {
-public:
-    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-    StopSignals() {
-        gStopSignal = 0;
-        if (platform::CreatePipe(gSignalPipe[0], gSignalPipe[1]) == 0) {
-            platform::SetNonBlocking(gSignalPipe[0]);
-            platform::SetNonBlocking(gSignalPipe[1]);
-        }
-        struct sigaction action {};
-        action.sa_handler = OnStopSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0; // no restart: a question waiting on the terminal gives up
-        for (std::size_t i = 0; i < std::size(kSignals); ++i)
-            sigaction(kSignals[i], &action, &previous_[i]);
-    }
-
-    ~StopSignals() {
-        for (std::size_t i = 0; i < std::size(kSignals); ++i)
-            sigaction(kSignals[i], &previous_[i], nullptr);
-        platform::CloseDescriptor(gSignalPipe[0]);
-        platform::CloseDescriptor(gSignalPipe[1]);
-    }
-
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-    int ReadFd() const { return gSignalPipe[0]; }
-
-private:
-    struct sigaction previous_[std::size(kSignals)]{};
-};
 
 bool IsFolder(const std::string& path) {
     struct stat info {};
@@ -93,10 +47,7 @@ public:
         : engine_(engine), queue_(queue), options_(options), out_(out), err_(err),
           terminal_(terminal && !options.notices) {}
 
-    int Run(int signalFd) {
-        QSocketNotifier stopper(signalFd, QSocketNotifier::Read);
-        if (signalFd >= 0)
-            QObject::connect(&stopper, &QSocketNotifier::activated, this, [this] { StopBatch(); });
+    int Run() {
         StartCurrent();
         const int code = finished_ ? exitCode_ : loop_.exec();
         if (engine_.Running)
@@ -120,15 +71,18 @@ public:
 private:
     void StartCurrent() {
         while (!queue_.Finished()) {
-            if (gStopSignal != 0) {
+            if (platform::StopSignals::Received() != 0) {
                 StopBatch();
                 return;
             }
             const std::string input = queue_.CurrentInput();
             const std::string output = queue_.CurrentOutput();
-            if (platform::IsSameFile(input, output)) {
-                err_ << "kestrine-cli: " << input
-                     << ": the output would be the input file itself; not converted\n";
+            // A file that is not there, or a folder, fails by itself; the rest goes on.
+            if (!platform::FileExists(input)) {
+                Failed(
+                    std::string(IsFolder(input) ? reasons::kInputIsFolder : reasons::kNoSuchInput));
+                queue_.MoveNext();
+                continue;
             }
             engine_.Running = true;
             engine_.InputFile = input;
@@ -137,18 +91,17 @@ private:
             engine_.Params = GetProfileParams(options_.profile);
             engine_.UseDefaultFFmpeg = !options_.ffmpeg.has_value();
             engine_.FFmpegPath = options_.ffmpeg.value_or("");
-            engine_.OutputObserver = [this](int stream, std::string_view bytes) {
-                if (stream == 2)
-                    KeepTail(bytes);
-            };
-            ffmpegTail_.clear();
             try {
                 engine_.Start();
                 return; // its completion notice moves the batch on
             } catch (const Exception& e) {
+                // FFmpeg cannot be run at all: no later file would start either.
                 err_ << "kestrine-cli: " << ExtractFileName(input) << ": " << e.what() << '\n';
-                queue_.RecordFailure();
-                queue_.MoveNext();
+                const std::size_t before = queue_.Failures.size();
+                queue_.FailRest(reasons::kNotStarted);
+                for (std::size_t i = before; i < queue_.Failures.size(); ++i)
+                    err_ << "kestrine-cli: " << ReasonsText({queue_.Failures[i]}) << '\n';
+                break;
             }
         }
         Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed);
@@ -177,54 +130,34 @@ private:
         }
         if (info.Status == kStatusInUse)
             err_ << "kestrine-cli: " << engine_.OutputFile << strings::kFileInUse << '\n';
-        else if (!info.Converted() && (info.ExitCode >= 0 || info.ExitSignal != 0))
-            ExplainFailure(info);
-        if (queue_.Complete(info))
+        if (!info.Converted())
+            Failed(info.Reason);
+        if (queue_.MoveNext())
             StartCurrent();
         else
             Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed);
     }
 
-    // The end of what FFmpeg printed on standard error, to tell why a file failed.
-    void KeepTail(std::string_view bytes) {
-        constexpr std::size_t kKeep = 8192;
-        ffmpegTail_ += bytes;
-        if (ffmpegTail_.size() > kKeep)
-            ffmpegTail_.erase(0, ffmpegTail_.size() - kKeep);
+    // The current file failed: it is recorded and its reason told.
+    void Failed(std::string reason) {
+        queue_.RecordFailure(std::move(reason));
+        err_ << "kestrine-cli: " << ReasonsText({queue_.Failures.back()}) << '\n';
     }
 
-    void ExplainFailure(const TProcessInfo& info) {
-        err_ << "kestrine-cli: " << ExtractFileName(queue_.CurrentInput()) << " failed (FFmpeg ";
-        if (info.ExitSignal != 0)
-            err_ << "ended by signal " << info.ExitSignal;
-        else
-            err_ << "exit status " << info.ExitCode;
-        err_ << ")";
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (start < ffmpegTail_.size()) {
-            const std::size_t end = ffmpegTail_.find_first_of("\r\n", start);
-            std::string line = TrimControl(ffmpegTail_.substr(start, end - start));
-            if (!line.empty())
-                lines.push_back(std::move(line));
-            start = end == std::string::npos ? ffmpegTail_.size() : end + 1;
-        }
-        err_ << (lines.empty() ? "\n" : ":\n");
-        const std::size_t shown = std::min<std::size_t>(lines.size(), 3);
-        for (std::size_t i = lines.size() - shown; i < lines.size(); ++i)
-            err_ << "    " << lines[i] << '\n';
-    }
-
+public:
+    // Ctrl+C, a hang-up or a polite kill: as "Stop".
     void StopBatch() {
-        if (finished_ || gStopSignal == 0)
+        const int signal = platform::StopSignals::Received();
+        if (finished_ || signal == 0)
             return;
         engine_.Stop(0);
         if (lineOpen_)
             out_ << std::endl;
         err_ << "kestrine-cli: stopped\n";
-        Finish(kExitSignalBase + gStopSignal);
+        Finish(kExitSignalBase + signal);
     }
 
+private:
     void Finish(int code) {
         if (finished_)
             return;
@@ -243,7 +176,6 @@ private:
     bool finished_ = false;
     bool lineOpen_ = false;
     int exitCode_ = kExitOk;
-    std::string ffmpegTail_;
 };
 
 int Usage(std::ostream& err, const std::string& error) {
@@ -273,13 +205,6 @@ bool SetUpIsSound(const ConvertOptions& options, std::ostream& err) {
                " (install it, or name it with --ffmpeg PATH)\n";
         return false;
     }
-    for (const std::string& file : options.files) {
-        if (!platform::FileExists(file)) {
-            err << "kestrine-cli: " << file
-                << (IsFolder(file) ? ": a folder, not a file\n" : ": no such file\n");
-            return false;
-        }
-    }
     return true;
 }
 
@@ -305,9 +230,16 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     for (; !queue.Finished(); queue.MoveNext()) {
         engine.InputFile = queue.CurrentInput();
         engine.OutputFile = queue.CurrentOutput();
+        if (!platform::FileExists(engine.InputFile)) {
+            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
+                << (IsFolder(engine.InputFile) ? reasons::kInputIsFolder : reasons::kNoSuchInput)
+                << '\n';
+            code = kExitSomeFailed;
+            continue;
+        }
         if (platform::IsSameFile(engine.InputFile, engine.OutputFile)) {
-            err << "kestrine-cli: " << engine.InputFile
-                << ": the output would be the input file itself; nothing would be launched\n";
+            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
+                << reasons::kOutputIsInput << '\n';
             code = kExitSomeFailed;
             continue;
         }
@@ -364,10 +296,10 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
 
     int code;
     {
-        StopSignals stopSignals;
         TConvertProcess engine;
         CliBatch batch(engine, queue, options, out, err, terminal);
-        code = batch.Run(stopSignals.ReadFd());
+        const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
+        code = batch.Run();
     }
     platform::SetMessageBoxHook(previousHook);
 

@@ -30,13 +30,20 @@ std::string TBatchQueue::Caption() const {
     return std::string(strings::kAppTitle) + " " + Counter();
 }
 
-void TBatchQueue::RecordFailure() {
-    FailedList += ExtractFileName(CurrentInput()) + ", ";
+void TBatchQueue::RecordFailure(std::string reason) {
+    std::string name = ExtractFileName(CurrentInput());
+    FailedList += name + ", ";
+    Failures.push_back({std::move(name), std::move(reason)});
+}
+
+void TBatchQueue::FailRest(std::string_view reason) {
+    for (; !Finished(); MoveNext())
+        RecordFailure(std::string(reason));
 }
 
 bool TBatchQueue::Complete(const TProcessInfo& completion) {
     if (!completion.Converted())
-        RecordFailure();
+        RecordFailure(completion.Reason);
     return MoveNext();
 }
 

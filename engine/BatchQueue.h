@@ -4,6 +4,7 @@
 // path of each, and the names of those that failed. Toolkit-free: the progress window and
 // kestrine-cli both drive it and show what it holds.
 
+#include "engine/FailureReason.h"
 #include "engine/ProcessInfo.h"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     std::string OutputFolder;
     // Input file names (without folder) of the failed files, each followed by ", ".
     std::string FailedList;
+    // The same files with the reason of each, in the same order.
+    std::vector<TFileReason> Failures;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Files.size()); }
     // Every file has been handled.
@@ -48,8 +51,10 @@ public:
     // The progress window's caption: "Kestrine with FFmpeg (2/5)".
     std::string Caption() const;
 
-    // Adds the current file's name to FailedList.
-    void RecordFailure();
+    // Adds the current file's name to FailedList, and it with its reason to Failures.
+    void RecordFailure(std::string reason);
+    // Records the current file and every one after it as failed with reason, and ends the batch.
+    void FailRest(std::string_view reason);
     // Handles the completion notice of the current file: records it as failed unless it
     // converted, then moves on. Returns true when another file is to be started.
     bool Complete(const TProcessInfo& completion);
@@ -57,6 +62,8 @@ public:
     bool MoveNext();
 
     std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
+    // The reasons, one file a line ("name: reason"); "" when nothing failed.
+    std::string FailedDetails() const { return ReasonsText(Failures); }
 };
 
 } // namespace kestrine

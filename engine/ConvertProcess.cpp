@@ -1,5 +1,6 @@
 #include "engine/ConvertProcess.h"
 
+#include "engine/FFmpegCapabilities.h"
 #include "engine/ParamsAdapter.h"
 
 #include "base/Exception.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <unistd.h>
 
 namespace kestrine {
 
@@ -22,6 +25,13 @@ namespace {
 constexpr int kIdleWaitMs = 100;
 // Progress notices of one read at most: the first ones and the latest (see ParseChunk).
 constexpr std::size_t kNoticesPerRead = 16;
+
+// FFmpeg's exit status when the share of decoding errors passed its limit (-max_error_rate);
+// the output is complete then.
+constexpr int kExitDecodingErrors = 69;
+// A conversion of a damaged input that ends below this share of the input's duration was cut
+// short.
+constexpr std::int32_t kCutShortPercent = 90;
 
 constexpr std::string_view kStdInCreation = "Error on STDIN pipe creation : ";
 constexpr std::string_view kStdOutCreation = "Error on STDOUT pipe creation : ";
@@ -43,9 +53,12 @@ QString FromUtf8(std::string_view text) {
 // killed first.
 class TConvertThread {
 public:
+    // partial: the file the child writes; removed once the child has ended unless the engine
+    // took over the end of the child (ProcessFinished ran).
     TConvertThread(TConvertProcess* process, platform::UniqueFd stdOut, platform::UniqueFd stdErr,
-                   platform::ChildProcess child)
-        : Process(process), stdOut_(std::move(stdOut)), stdErr_(std::move(stdErr)), child_(child) {
+                   platform::ChildProcess child, std::string partial)
+        : Process(process), stdOut_(std::move(stdOut)), stdErr_(std::move(stdErr)), child_(child),
+          partial_(std::move(partial)) {
         try {
             thread_ = std::thread(&TConvertThread::Run, this);
         } catch (...) {
@@ -86,6 +99,9 @@ private:
             platform::KillChild(child_);
             platform::ReapChild(child_);
         }
+        // Only now that the child is gone: it can no longer create the file anew.
+        if (!handedOver_ && !partial_.empty())
+            unlink(partial_.c_str());
         stdOut_.Reset();
         stdErr_.Reset();
         ended_ = true;
@@ -116,6 +132,7 @@ private:
                     reaped_ = true;
                     if (!Terminated()) {
                         Sync([this, exit] {
+                            handedOver_ = true;
                             Process->LastExit = exit;
                             Process->ProcessFinished();
                         });
@@ -163,6 +180,8 @@ private:
     platform::SyncChannel channel_;
     std::atomic<bool> terminated_{false};
     std::atomic<bool> ended_{false};
+    std::atomic<bool> handedOver_{false};
+    const std::string partial_;
     bool stopped_ = false; // a call was cancelled: the engine has let go
     bool reaped_ = false;
     std::thread thread_;
@@ -189,6 +208,9 @@ TConvertProcess::TConvertProcess() {
     platform::IgnoreSigpipe();
     // Profiles written for old FFmpeg builds are adapted to the one that will run.
     AdaptParams = MakeParamsAdapter([this] { return OutputFile; });
+    TakesLevelFlag = [](const std::string& executable) {
+        return CapabilitiesOf(executable)->acceptsLevelFlag.value_or(false);
+    };
 }
 
 TConvertProcess::~TConvertProcess() {
@@ -209,13 +231,15 @@ void TConvertProcess::Start() {
     Parse = TParseState{};
     for (TLineJoiner& joiner : lines_)
         joiner.Clear();
+    Errors.Reset(false);
+    facts_ = TRunFacts{};
     LastExit = platform::ExitStatus{};
     CommandLine.clear();
     Arguments.clear();
 
     // FFmpeg would destroy the input while reading it.
     if (platform::IsSameFile(InputFile, OutputFile)) {
-        NotifyFinished(kStatusDone);
+        NotifyFinished(kStatusDone, reasons::kOutputIsInput);
         return;
     }
 
@@ -228,22 +252,49 @@ void TConvertProcess::Start() {
         question.buttons = platform::MessageButtons::YesNo;
         question.icon = platform::MessageIcon::Information;
         if (platform::ShowMessage(question) == platform::MessageAnswer::No) {
-            NotifyFinished(kStatusDone);
+            NotifyFinished(kStatusDone, reasons::kOverwriteDeclined);
             return;
         }
         if (platform::IsFileInUse(OutputFile)) {
-            NotifyFinished(kStatusInUse);
+            NotifyFinished(kStatusInUse, reasons::kOutputInUse);
             return;
         }
         overwrite = true;
     }
+    overwrite_ = overwrite;
+    reached_ = 0;
 
     CreatePipes();
     CommandLine = BuildCommandLineText(Pieces(overwrite));
     Parse.DurationSec = 0;
 
+    // FFmpeg writes a partial file of ours; an existing output stays whole until the new one
+    // is complete.
+    if (const int error = Partial.Create(OutputFile); error != 0) {
+        ClosePipes();
+        NotifyFinished(kStatusDone, OutputCreationReason(error));
+        return;
+    }
+    TLaunch launch;
     try {
-        TLaunch launch = Launch(overwrite);
+        launch = Launch(overwrite, Partial.Path());
+    } catch (const TStartError&) {
+        ClosePipes();
+        Partial.Discard();
+        throw;
+    } catch (const Exception& refusal) {
+        // This file's arguments cannot run here (an encoder this FFmpeg lacks): it fails with
+        // the reason, and the next file may well start.
+        ClosePipes();
+        Partial.Discard();
+        NotifyFinished(kStatusDone, refusal.what());
+        return;
+    }
+    Errors.Reset(launch.LevelPrefixed);
+    facts_.outputFile = Partial.Path();
+    ProfileStreams(SplitParams(Params), facts_);
+
+    try {
         Arguments = std::move(launch.Arguments);
 
         int error = platform::SpawnChild(launch.Program, Arguments, StdInRead, StdOutWrite,
@@ -271,7 +322,8 @@ void TConvertProcess::Start() {
 
         threads_.reserve(threads_.size() + 1);
         auto thread = std::make_unique<TConvertThread>(
-            this, std::move(out), std::move(err), platform::ChildProcess{ProcessInfo.pid, pidCopy});
+            this, std::move(out), std::move(err), platform::ChildProcess{ProcessInfo.pid, pidCopy},
+            Partial.Path());
         MonitorThread = thread.get();
         threads_.push_back(std::move(thread));
     } catch (...) {
@@ -282,6 +334,7 @@ void TConvertProcess::Start() {
             platform::ReapChild(ProcessInfo);
         }
         CloseChildInfo();
+        Partial.Discard();
         throw;
     }
 }
@@ -297,13 +350,23 @@ TCommandPieces TConvertProcess::Pieces(bool overwrite) const {
     return pieces;
 }
 
-TLaunch TConvertProcess::Launch(bool overwrite) const {
+TLaunch TConvertProcess::Launch(bool overwrite, const std::string& writeTo) const {
     TLaunch launch;
     launch.Program = ResolveFFmpeg(UseDefaultFFmpeg, FFmpegPath);
     if (launch.Program.empty())
         RaiseLastError(strings::kCreateProcessError, ENOENT);
-    launch.Arguments = BuildArgv(
-        Pieces(overwrite), ApplyParamsAdapter(AdaptParams, SplitParams(Params), launch.Program));
+    TCommandPieces pieces = Pieces(overwrite);
+    if (!writeTo.empty()) {
+        pieces.Overwrite = true;
+        pieces.OutputFile = writeTo;
+    }
+    launch.Arguments =
+        BuildArgv(pieces, ApplyParamsAdapter(AdaptParams, SplitParams(Params), launch.Program));
+    // Every line then tells its level, so FFmpeg's errors are told apart from the rest. Before
+    // the profile's arguments, so that a profile's own "-loglevel" still wins.
+    launch.LevelPrefixed = TakesLevelFlag && TakesLevelFlag(launch.Program);
+    if (launch.LevelPrefixed)
+        launch.Arguments.insert(launch.Arguments.begin() + 1, {"-loglevel", "level+info"});
     return launch;
 }
 
@@ -325,19 +388,54 @@ void TConvertProcess::ProcessFinished() {
     // A last line without a break still counts.
     for (TLineJoiner& joiner : lines_) {
         const std::string rest = joiner.Flush();
-        if (!rest.empty())
-            ParseOutput(rest.data(), static_cast<std::int32_t>(rest.size()));
+        if (rest.empty())
+            continue;
+        if (&joiner == &lines_[1])
+            Errors.Feed(rest);
+        ParseOutput(rest.data(), static_cast<std::int32_t>(rest.size()));
     }
-    NotifyFinished(kStatusDone);
+    // What FFmpeg finished is kept: a clean conversion, and also one of a damaged input that
+    // FFmpeg completed (exit status 69: too many decoding errors; or a clean exit short of the
+    // input's end after telling of damage), which then counts as failed with its reason, so
+    // that nothing playable goes without a word and nothing broken passes for good.
+    const bool clean = Parse.SawProgress && LastExit.exitCode == 0;
+    const bool tooManyErrors = Parse.SawProgress && LastExit.exitCode == kExitDecodingErrors;
+    if (!Partial.Active() || (!clean && !tooManyErrors)) {
+        Partial.Discard();
+        NotifyFinished(kStatusDone);
+        return;
+    }
+    if (const int error = Partial.Commit(overwrite_); error != 0) {
+        NotifyFinished(kStatusDone, error == EEXIST
+                                        ? std::string(reasons::kOutputAppeared)
+                                        : "The finished output could not be given its name.\n(" +
+                                              std::string(std::strerror(error)) + ")");
+        return;
+    }
+    if (tooManyErrors)
+        NotifyFinished(kStatusDone, reasons::kDecodingErrors);
+    else if (Errors.SawDamage() && Parse.DurationSec > 0 && reached_ < kCutShortPercent)
+        NotifyFinished(kStatusDone, CutShortReason(reached_));
+    else
+        NotifyFinished(kStatusDone);
 }
 
-void TConvertProcess::NotifyFinished(std::int32_t status) {
+void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reason) {
     auto info = std::make_unique<TProcessInfo>();
     info->Percent = kCompletionPercent;
     info->Status = status;
     // Converted: FFmpeg showed progress and said it succeeded.
-    if (Parse.SawProgress && LastExit.exitCode == 0)
+    if (reason.empty() && Parse.SawProgress && LastExit.exitCode == 0) {
         info->Elapsed = std::string(kElapsedConverted);
+    } else if (!reason.empty()) {
+        info->Reason = std::string(reason);
+    } else {
+        facts_.errorLines = Errors.Lines();
+        facts_.exitCode = LastExit.exitCode;
+        facts_.signal = LastExit.signal;
+        facts_.sawProgress = Parse.SawProgress;
+        info->Reason = FFmpegFailureReason(facts_);
+    }
     info->ExitCode = LastExit.exitCode;
     info->ExitSignal = LastExit.signal;
     platform::PostNotice(NotifyWindow.data(), std::make_unique<TConvertInfoEvent>(std::move(info)));
@@ -397,14 +495,17 @@ void TConvertProcess::ReadPipe(int fd, int stream, std::string_view errorText) {
         DropChild();
         ClosePipes();
         LastExit = platform::ExitStatus{};
-        NotifyFinished(kStatusDone);
+        NotifyFinished(kStatusDone, reasons::kPipeFailed);
         RaiseLastError(errorText, error);
     }
     if (OutputObserver && got > 0)
         OutputObserver(stream, std::string_view(room, got));
     const std::string_view lines = joiner.Commit(got);
-    if (!lines.empty())
+    if (!lines.empty()) {
+        if (stream == 2)
+            Errors.Feed(lines);
         ParseOutput(lines.data(), static_cast<std::int32_t>(lines.size()));
+    }
 }
 
 void TConvertProcess::ParseOutput(const char* buffer, std::int32_t count) {
@@ -412,6 +513,7 @@ void TConvertProcess::ParseOutput(const char* buffer, std::int32_t count) {
                                  static_cast<std::size_t>(std::max<std::int32_t>(count, 0)));
     for (const TProgress& progress :
          ParseChunk(chunk, Parse, MonotonicClock::now(), kNoticesPerRead)) {
+        reached_ = std::max(reached_, progress.Percent);
         platform::PostNotice(NotifyWindow.data(),
                              std::make_unique<TConvertInfoEvent>(
                                  std::make_unique<TProcessInfo>(ProgressNotice(progress))));
@@ -419,14 +521,17 @@ void TConvertProcess::ParseOutput(const char* buffer, std::int32_t count) {
 }
 
 void TConvertProcess::RaiseLastError(std::string_view message, int error) {
-    throw Exception(std::string(message) + std::to_string(static_cast<unsigned>(error)));
+    throw TStartError(std::string(message) + std::to_string(static_cast<unsigned>(error)));
 }
 
 void TConvertProcess::DropChild() {
     if (MonitorThread != nullptr) {
         MonitorThread->Release();
         MonitorThread = nullptr;
+        // The thread removes the partial file once the child is gone.
+        Partial.Release();
     }
+    Partial.Discard();
     // Through the pidfd the signal cannot reach another process even if the child has just been
     // reaped; without one the thread kills it as it ends.
     if (ProcessInfo.pid > 0 && ProcessInfo.pidFd >= 0)

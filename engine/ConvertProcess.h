@@ -7,9 +7,13 @@
 // the GUI thread through its synchronise call.
 
 #include "engine/CommandLine.h"
+#include "engine/FailureReason.h"
 #include "engine/OutputParser.h"
+#include "engine/PartialOutput.h"
 #include "engine/ProcessInfo.h"
 #include "platform/Process.h"
+
+#include "base/Exception.h"
 
 #include <QEvent>
 #include <QObject>
@@ -45,10 +49,19 @@ private:
 
 class TConvertThread;
 
+// A start that would fail for every file alike: FFmpeg cannot be run at all (it is not there, or
+// may not be executed), or no pipes can be made. A file refused for a reason of its own is not
+// raised: it gets a completion notice with its reason.
+class TStartError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // What is launched for one file: the program that runs and the argument list it is handed.
 struct TLaunch {
     std::string Program;
     std::vector<std::string> Arguments;
+    bool LevelPrefixed = false; // "-loglevel level+info" is among the arguments
 };
 
 class TConvertProcess {
@@ -96,6 +109,13 @@ public:
     ParamsAdapter AdaptParams;
     // Sees every chunk read from the child (stream 1 standard output, 2 standard error).
     std::function<void(int stream, std::string_view bytes)> OutputObserver;
+    // Whether the program takes "-loglevel level+info" (each line then tells its level, and the
+    // error lines are found by it); by default what its probed capabilities say.
+    std::function<bool(const std::string& ffmpegExecutable)> TakesLevelFlag;
+    // FFmpeg's error lines of the current child.
+    TFFmpegErrors Errors;
+    // The file the current child writes, renamed to OutputFile once it has succeeded.
+    TPartialOutput Partial;
 
     // What Start built for the latest child: the command-line text and the argument list.
     std::string CommandLine;
@@ -103,14 +123,17 @@ public:
 
     // Asks before an existing output is written over (the overwrite question), builds the
     // command, starts FFmpeg and its monitor thread. Returning normally, exactly one completion
-    // notice follows (already posted when the output was kept, is in use or is the input file
-    // itself), unless Stop comes first. Raising (kestrine::Exception), no notice follows.
+    // notice follows (already posted, with its reason, when the output was kept, is in use or
+    // is the input file itself, or the file was refused), unless Stop comes first. Raising
+    // (TStartError: FFmpeg cannot be run at all), no notice follows.
     void Start();
     // What Start launches for the fields as they are now, with "-y" when overwrite: the program
     // found for the FFmpeg choice and the argument list built from the pieces, the profile's
-    // arguments split and passed through AdaptParams. Starts nothing and asks nothing. Raises
-    // kestrine::Exception as Start does when no program is found or the arguments are refused.
-    TLaunch Launch(bool overwrite) const;
+    // arguments split and passed through AdaptParams. With writeTo, FFmpeg writes that file
+    // (the partial output, which exists: "-y") instead of OutputFile. Starts nothing and asks
+    // nothing. Raises TStartError when no program is found, kestrine::Exception when the
+    // arguments are refused.
+    TLaunch Launch(bool overwrite, const std::string& writeTo = {}) const;
     // Kills the running child and ends the batch (clears Running); posts nothing, waits for
     // nothing, and no notice of that child follows. Nothing when Running is false. A signal
     // cannot carry an exit code, so exitCode is not used.
@@ -119,8 +142,9 @@ public:
     // Called through the synchronise call once the child has ended and both pipes are drained;
     // scans what is left of an unfinished last line, then posts the completion.
     void ProcessFinished();
-    // Posts the completion notice.
-    void NotifyFinished(std::int32_t status);
+    // Posts the completion notice. A file that did not convert gets reason, or when none is
+    // given the reason told by how FFmpeg ended and what it printed.
+    void NotifyFinished(std::int32_t status, std::string_view reason = {});
     void CreatePipes();
     void ClosePipes();
     // Read exactly BytesAvailable bytes and scan the whole lines they complete (the rest of a
@@ -132,7 +156,7 @@ public:
     // ones and the latest (a flood of progress lines would otherwise flood the receiver).
     void ParseOutput(const char* buffer, std::int32_t count);
 
-    // Raises kestrine::Exception: message followed directly by the error number in decimal.
+    // Raises TStartError: message followed directly by the error number in decimal.
     [[noreturn]] static void RaiseLastError(std::string_view message, int error = errno);
 
 private:
@@ -143,7 +167,10 @@ private:
     void CloseChildInfo();
     void JoinEndedThreads();
 
-    TLineJoiner lines_[2]; // standard output, standard error
+    TLineJoiner lines_[2];     // standard output, standard error
+    bool overwrite_ = false;   // the user agreed to write over the existing output
+    std::int32_t reached_ = 0; // the highest percentage of the current child
+    TRunFacts facts_;          // what the reason of a failed run starts from
     std::vector<std::unique_ptr<TConvertThread>> threads_;
 };
 

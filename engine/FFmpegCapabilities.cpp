@@ -225,7 +225,7 @@ namespace {
 // milliseconds; options are spelled the way builds of every age read them, so that a build
 // which refuses a probe for another reason than the one tried is told apart (its answer stays
 // unknown).
-enum ProbeIndex : std::size_t { kHelp, kEncoders, kUnit, kTag, kProbeCount };
+enum ProbeIndex : std::size_t { kHelp, kEncoders, kUnit, kTag, kLevel, kProbeCount };
 
 // clang-format off
 std::vector<std::string> ProbeArguments(ProbeIndex index) {
@@ -240,6 +240,8 @@ std::vector<std::string> ProbeArguments(ProbeIndex index) {
     case kTag: // the XVID fourcc on an MPEG-4 stream in MP4
         return {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=16x16:rate=1",
                 "-t", "1", "-vcodec", "mpeg4", "-vtag", "XVID", "-f", "mp4", "-y", "/dev/null"};
+    case kLevel: // the level of every line; older builds say: Invalid loglevel "level+error"
+        return {"-loglevel", "level+error", "-version"};
     case kProbeCount:
         break;
     }
@@ -403,6 +405,7 @@ FFmpegCapabilities ProbeFFmpegCapabilities(const std::string& executable,
     }
     caps.acceptsUnitWithB = Verdict(probes[kUnit], "1kb");
     caps.acceptsAviTagInMp4 = Verdict(probes[kTag], "XVID");
+    caps.acceptsLevelFlag = Verdict(probes[kLevel], "level+error");
     return caps;
 }
 
@@ -416,7 +419,7 @@ std::string ResolveFFmpegExecutable(const std::string& executable) {
 namespace {
 
 // The cache file's first line; another one (an older format) is not read.
-constexpr std::string_view kCacheHeader = "Kestrine FFmpeg capabilities 1";
+constexpr std::string_view kCacheHeader = "Kestrine FFmpeg capabilities 2";
 constexpr std::size_t kCacheFileLimit = 8u << 20;
 // What the dynamic loader reads to find the libraries: another value, other libraries.
 constexpr const char* kLoaderVariables[] = {"LD_LIBRARY_PATH", "LD_PRELOAD"};
@@ -451,7 +454,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 bool AllKnown(const FFmpegCapabilities& caps) {
-    return caps.encoders && caps.options && caps.acceptsUnitWithB && caps.acceptsAviTagInMp4;
+    return caps.encoders && caps.options && caps.acceptsUnitWithB && caps.acceptsAviTagInMp4 &&
+           caps.acceptsLevelFlag;
 }
 
 // Whether path is an ELF executable, and whether it names a program interpreter (the dynamic
@@ -703,6 +707,7 @@ std::string CapabilityCacheText(const FFmpegCapabilities& caps,
     }
     text += std::string("unit\t") + (*caps.acceptsUnitWithB ? "1" : "0") + '\n';
     text += std::string("tag\t") + (*caps.acceptsAviTagInMp4 ? "1" : "0") + '\n';
+    text += std::string("level\t") + (*caps.acceptsLevelFlag ? "1" : "0") + '\n';
     for (const auto& [name, info] : *caps.encoders) {
         if (!Writable(name) || !Writable(info.codec))
             return {};
@@ -763,9 +768,11 @@ std::optional<FFmpegCapabilities> ReadCapabilityCacheText(std::string_view text,
             // The executable first; every file as it was.
             valid = (!first || f[1] == executable) && FileIdentity(std::string(f[1])) == f[2];
             first = false;
-        } else if ((kind == "unit" || kind == "tag") && f.size() == 2 &&
+        } else if ((kind == "unit" || kind == "tag" || kind == "level") && f.size() == 2 &&
                    (f[1] == "0" || f[1] == "1")) {
-            (kind == "unit" ? caps.acceptsUnitWithB : caps.acceptsAviTagInMp4) = f[1] == "1";
+            (kind == "unit"  ? caps.acceptsUnitWithB
+             : kind == "tag" ? caps.acceptsAviTagInMp4
+                             : caps.acceptsLevelFlag) = f[1] == "1";
         } else if (kind == "encoder" && f.size() == 5 && f[2].size() == 1) {
             EncoderInfo& info = (*caps.encoders)[std::string(f[1])];
             info.kind = f[2][0];
@@ -786,7 +793,7 @@ std::optional<FFmpegCapabilities> ReadCapabilityCacheText(std::string_view text,
     }
     if (!valid || !ended || first || variables != std::size(kLoaderVariables) ||
         caps.encoders->empty() || caps.options->empty() || !caps.acceptsUnitWithB ||
-        !caps.acceptsAviTagInMp4)
+        !caps.acceptsAviTagInMp4 || !caps.acceptsLevelFlag)
         return std::nullopt;
     return caps;
 }

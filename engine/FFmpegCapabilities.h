@@ -40,6 +40,9 @@ struct FFmpegCapabilities {
     std::optional<bool> acceptsUnitWithB;
     // The MP4 muxer takes an AVI fourcc such as XVID as the tag of an MPEG-4 video stream.
     std::optional<bool> acceptsAviTagInMp4;
+    // "-loglevel level+info" is taken: every line then tells its level ("[error] ..."). Builds
+    // before 2017 refuse the flag.
+    std::optional<bool> acceptsLevelFlag;
 
     // An encoder name or a codec name that some encoder writes (FFmpeg takes both).
     bool HasEncoder(std::string_view name) const;

@@ -27,6 +27,8 @@ struct TProcessInfo {
     // a signal or never started; ExitSignal is the signal that ended it, or 0.
     int ExitCode = -1;
     int ExitSignal = 0;
+    // Completion only: why the file did not convert (a few lines), or "" when it converted.
+    std::string Reason;
 
     bool IsCompletion() const { return Percent == kCompletionPercent; }
     bool Converted() const { return !Elapsed.empty(); }

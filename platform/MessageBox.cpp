@@ -55,15 +55,28 @@ QMessageBox::StandardButtons ToQt(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+bool& Suppressed() {
+    static bool suppressed = false;
+    return suppressed;
+}
+
 } // namespace
 
+void SuppressMessages() {
+    Suppressed() = true;
+}
+
 MessageAnswer ShowMessage(const MessageRequest& request) {
+    if (Suppressed())
+        return CancelAnswer(request.buttons);
     if (const auto& hook = Hook())
         return hook(request);
 
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s: %s\n", request.caption.toLocal8Bit().constData(),
                      request.text.toLocal8Bit().constData());
+        if (!request.detailedText.isEmpty())
+            std::fprintf(stderr, "%s\n", request.detailedText.toLocal8Bit().constData());
         return CancelAnswer(request.buttons);
     }
 
@@ -73,6 +86,10 @@ MessageAnswer ShowMessage(const MessageRequest& request) {
                                                   : QApplication::activeWindow();
     QMessageBox box(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons),
                     owner);
+    // Texts hold file names, and "<b>x.avi" is a name, not markup.
+    box.setTextFormat(Qt::PlainText);
+    if (!request.detailedText.isEmpty())
+        box.setDetailedText(request.detailedText);
     if (request.buttons == MessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
     switch (box.exec()) {

@@ -17,8 +17,10 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
     QWidget* owner = nullptr; // nullptr: the active window of the program, if any
-    QString text;
+    QString text;             // shown as plain text: a file name never reads as markup
     QString caption;
+    // Shown under "Show Details..." when not empty.
+    QString detailedText;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
 };
@@ -30,6 +32,10 @@ using MessageBoxHook = std::function<MessageAnswer(const MessageRequest&)>;
 // and without a GUI application the box cannot be shown: the text goes to standard error and
 // the cancelling answer is returned.
 MessageAnswer ShowMessage(const MessageRequest& request);
+
+// From now on no box is shown: each is answered at once with its cancelling button (the program
+// is ending on a signal and nobody is there to answer).
+void SuppressMessages();
 
 // Sets the hook (an empty function restores the real boxes); returns the previous one.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);

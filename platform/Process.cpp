@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -141,6 +143,75 @@ int ReadAvailable(int fd, char* buffer, std::size_t count, std::size_t& got) {
     return 0;
 }
 
+namespace {
+
+// What the child of SpawnChild needs, prepared before the fork: between the fork and the exec
+// the child shares our memory (vfork) and makes only system calls, directly, so that no lock,
+// allocation or signal handler of ours runs in it.
+struct SpawnPlan {
+    const char* program;
+    char* const* argv;
+    char* const* envp;
+    int fds[3]; // become 0, 1 and 2
+    int report; // write end of the pipe that carries the errno of a failed start
+    pid_t parent;
+    int highestFd; // for a kernel without close_range
+};
+
+// The kernel's own sigaction record (not the C library's).
+struct KernelSigaction {
+    void (*handler)(int);
+    unsigned long flags;
+    void (*restorer)();
+    std::uint64_t mask;
+};
+
+// The child's code runs on our stack below the waiting parent's frame and never returns: no
+// sanitizer may mark that stack as it would for a frame that returns.
+#define KESTRINE_CHILD_CODE __attribute__((no_sanitize("address", "thread", "undefined")))
+
+[[noreturn]] KESTRINE_CHILD_CODE void ChildFails(const SpawnPlan& plan, int error) {
+    syscall(SYS_write, plan.report, &error, sizeof error);
+    syscall(SYS_exit_group, 127);
+    __builtin_unreachable();
+}
+
+[[noreturn]] KESTRINE_CHILD_CODE void ChildMain(const SpawnPlan& plan) {
+    // Every signal to its default action, then none blocked: an ignored SIGPIPE or a handler of
+    // ours must not reach FFmpeg.
+    const KernelSigaction byDefault{SIG_DFL, 0, nullptr, 0};
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            syscall(SYS_rt_sigaction, signal, &byDefault, nullptr, sizeof byDefault.mask);
+    }
+    const std::uint64_t none = 0;
+    syscall(SYS_rt_sigprocmask, SIG_SETMASK, &none, nullptr, sizeof none);
+    // The child ends with the thread that started it: a program killed outright (SIGKILL, a
+    // crash) leaves no FFmpeg running. If we are already gone, it does not start at all.
+    if (syscall(SYS_prctl, PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0)
+        ChildFails(plan, errno);
+    if (static_cast<pid_t>(syscall(SYS_getppid)) != plan.parent)
+        syscall(SYS_exit_group, 127);
+    for (int target = 0; target < 3; ++target) {
+        if (syscall(SYS_dup3, plan.fds[target], target, 0) < 0)
+            ChildFails(plan, errno);
+    }
+    // No other descriptor of ours reaches the program.
+#ifdef SYS_close_range
+    const bool marked = syscall(SYS_close_range, 3U, ~0U, 4U /* CLOSE_RANGE_CLOEXEC */) == 0;
+#else
+    const bool marked = false;
+#endif
+    if (!marked) {
+        for (int fd = 3; fd <= plan.highestFd; ++fd)
+            syscall(SYS_fcntl, fd, F_SETFD, FD_CLOEXEC);
+    }
+    syscall(SYS_execve, plan.program, plan.argv, plan.envp);
+    ChildFails(plan, errno);
+}
+
+} // namespace
+
 int SpawnChild(const std::string& program, const std::vector<std::string>& argv, int stdIn,
                int stdOut, int stdErr, ChildProcess& child) {
     std::vector<char*> args;
@@ -149,50 +220,47 @@ int SpawnChild(const std::string& program, const std::vector<std::string>& argv,
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    int error = posix_spawn_file_actions_init(&actions);
-    if (error != 0)
-        return error;
-    error = posix_spawnattr_init(&attributes);
-    if (error != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return error;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    const long openMax = sysconf(_SC_OPEN_MAX);
+    const SpawnPlan plan{program.c_str(),
+                         args.data(),
+                         environ,
+                         {stdIn, stdOut, stdErr},
+                         report[1],
+                         getpid(),
+                         static_cast<int>(openMax > 0 && openMax < 65536 ? openMax : 65536)};
+
+    // No handler of ours may run in the child while it shares our memory.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = vfork();
+    if (pid == 0)
+        ChildMain(plan);
+    const int forkError = pid < 0 ? errno : 0;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    close(report[1]);
+    if (forkError != 0) {
+        close(report[0]);
+        return forkError;
     }
 
-    // The three pipe ends become 0, 1 and 2 (dup2 clears close-on-exec on the copies); every
-    // other descriptor stays behind.
-    if (error == 0)
-        error = posix_spawn_file_actions_adddup2(&actions, stdIn, STDIN_FILENO);
-    if (error == 0)
-        error = posix_spawn_file_actions_adddup2(&actions, stdOut, STDOUT_FILENO);
-    if (error == 0)
-        error = posix_spawn_file_actions_adddup2(&actions, stdErr, STDERR_FILENO);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-    if (error == 0)
-        error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-#endif
-
-    // An ignored SIGPIPE or a blocked signal of ours must not reach the child.
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    if (error == 0)
-        error = posix_spawnattr_setsigmask(&attributes, &none);
-    if (error == 0)
-        error = posix_spawnattr_setsigdefault(&attributes, &all);
-    if (error == 0)
-        error =
-            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    if (error == 0)
-        error = posix_spawn(&pid, program.c_str(), &actions, &attributes, args.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
+    // The end of the pipe closes at the exec; a failed start writes its errno first.
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error) && error != 0) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
         return error;
+    }
 
     child.pid = pid;
     // The child is not reaped yet, so its number still names it.

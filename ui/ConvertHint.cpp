@@ -13,6 +13,8 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <exception>
 #include <utility>
@@ -27,6 +29,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
       queue(std::move(files)) {
     ui->setupUi(this);
     DressForm(this);
+    ui->lConvertName->setTextFormat(Qt::PlainText); // a file name, never markup
     setFixedSize(345, 144);
     setModal(true);
     ui->Image2->setPixmap(Picture(QStringLiteral("converting"), {32, 32}));
@@ -60,17 +63,35 @@ void TfrmConvert::StartStep() {
 
     const QString name = PathToQt(ExtractFileName(process.OutputFile));
     ui->lConvertName->setText(name);
-    ui->lConvertName->setToolTip(name);
+    // A tooltip that looks like markup is read as markup: such a name goes escaped.
+    ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
+                                     ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
+                                     : name);
     setWindowTitle(ToQt(queue.Caption()));
     ui->suiProgressBar2->setValue(0);
 }
 
 void TfrmConvert::FormShow() {
+    queue.FailedList.clear();
+    queue.Failures.clear();
+    StartOrEnd();
+}
+
+void TfrmConvert::StartOrEnd() {
     try {
         StartStep();
-        queue.FailedList.clear();
     } catch (const std::exception& error) {
         platform::ShowDefaultErrorBox(ToQt(error.what()));
+        // "Stop" or a close while the box was open has ended the batch already.
+        if (batchOver)
+            return;
+        queue.FailRest(reasons::kNotStarted);
+        // Closed from the event loop: the first start runs while the window is being shown,
+        // before its modal loop is there to be ended.
+        QTimer::singleShot(0, this, [this] {
+            if (!batchOver)
+                done(kResultCancel);
+        });
     }
 }
 
@@ -89,7 +110,7 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
         return;
     }
     if (!info.Converted())
-        queue.RecordFailure();
+        queue.RecordFailure(info.Reason);
     if (info.Status == kStatusInUse) {
         ShowAppMessage(this, PathToQt(process.OutputFile) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
@@ -101,11 +122,7 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
         done(kResultCancel);
         return;
     }
-    try {
-        StartStep();
-    } catch (const std::exception& error) {
-        platform::ShowDefaultErrorBox(ToQt(error.what()));
-    }
+    StartOrEnd();
 }
 
 void TfrmConvert::bStopClick() {

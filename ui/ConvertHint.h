@@ -61,6 +61,9 @@ private:
     void FormClose();
     // Starts the file at the queue's index; raises what the conversion process raises.
     void StartStep();
+    // Runs the start step; a start that cannot work for any file (FFmpeg cannot be run) is
+    // reported in the standard error box and ends the batch, the files not converted named.
+    void StartOrEnd();
     void WMConvertInfo(const TProcessInfo& info);
 
     std::unique_ptr<Ui::TfrmConvert> ui;

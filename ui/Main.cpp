@@ -374,9 +374,11 @@ void TfrmMain::bConvertClick() {
         frmConvert.FFmpegPath = anotherFFmpegPath;
         frmConvert.UseDefaultFFmpeg = useDefaultFFmpeg;
         frmConvert.exec();
+        // The names in the message, and why each failed under "Show Details...".
         if (!frmConvert.FailedList().empty())
             ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),
-                           platform::MessageIcon::Information);
+                           platform::MessageIcon::Information, platform::MessageButtons::Ok,
+                           PathToQt(frmConvert.Queue().FailedDetails()));
     } catch (...) {
     }
 }

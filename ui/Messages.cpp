@@ -23,14 +23,15 @@ std::string PathFromQt(const QString& path) {
 }
 
 platform::MessageAnswer ShowAppMessage(QWidget* owner, const QString& text,
-                                       platform::MessageIcon icon,
-                                       platform::MessageButtons buttons) {
+                                       platform::MessageIcon icon, platform::MessageButtons buttons,
+                                       const QString& details) {
     platform::MessageRequest request;
     request.owner = owner;
     request.text = text;
     request.caption = ToQt(strings::kAppTitle);
     request.buttons = buttons;
     request.icon = icon;
+    request.detailedText = details;
     return platform::ShowMessage(request);
 }
 

@@ -22,9 +22,11 @@ std::string FromQt(const QString& text);
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
 
-// Shows a box with the program's caption, modal to the whole program.
+// Shows a box with the program's caption, modal to the whole program; details, when given, under
+// "Show Details...".
 platform::MessageAnswer
 ShowAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
-               platform::MessageButtons buttons = platform::MessageButtons::Ok);
+               platform::MessageButtons buttons = platform::MessageButtons::Ok,
+               const QString& details = {});
 
 } // namespace kestrine

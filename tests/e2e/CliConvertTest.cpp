@@ -73,7 +73,8 @@ TEST(CliConvert, BatchWithABrokenFileInTheMiddleReportsExactlyThatFile) {
     }
     EXPECT_EQ(done, (QStringList{"done 0 some", "done 0 none", "done 0 some"}));
     EXPECT_GE(full, 2) << r.out.toStdString();
-    EXPECT_TRUE(r.err.contains("broken.avi failed (FFmpeg exit status")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("broken.avi: It is not a media file FFmpeg can read"))
+        << r.err.toStdString();
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "a.mp3").streams, "mp3,audio");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "c d.mp3").streams, "mp3,audio");
     fs::remove_all(dir);
@@ -157,8 +158,6 @@ TEST(CliConvert, SetUpMistakesExitTwoWithAClearMessage) {
          "the output directory does not exist."},
         {{"--profile", mp3, "--same-as-input", "--ffmpeg", Q(dir / "no-ffmpeg"), in},
          "no FFmpeg program there"},
-        {{"--profile", mp3, "--same-as-input", Q(dir / "missing.avi")},
-         "missing.avi: no such file"},
         {{"--profile", mp3, "--same-as-input", "--output-dir", Q(dir), in},
          "either --output-dir DIR or --same-as-input"},
         {{"--profile", mp3, in}, "either --output-dir DIR or --same-as-input"},
@@ -248,10 +247,25 @@ TEST(CliPrintCommand, EachLineGivesTheShellTheArgumentsTheEngineLaunches) {
         // The same file converted: the fake FFmpeg records the arguments it was started with.
         const e2e::Ran converted = e2e::Capture(withFiles(options, {name}), dir.string());
         ASSERT_EQ(converted.status, 0) << converted.err;
-        const std::vector<std::string> launched = RecordedArguments(output);
+        // It wrote a partial file of ours ("-y": we made it) that then took the output's name;
+        // the printed line names the output itself, as a user would run it.
+        std::vector<std::string> launched = RecordedArguments(output);
         ASSERT_GT(launched.size(), 4u);
         EXPECT_EQ(launched[0], fake.string());
-        EXPECT_EQ(ShellWords(line), launched) << line;
+        EXPECT_EQ(launched[1], "-y");
+        launched.erase(launched.begin() + 1);
+        const std::vector<std::string> printedWords = ShellWords(line);
+        ASSERT_EQ(printedWords.size(), launched.size()) << line;
+        // ".NAME.kestrine-XXXXXX.EXT" beside NAME
+        const auto nameOf = [](const std::string& arg) {
+            std::string name = fs::path(arg).filename().string();
+            return name.rfind("file:", 0) == 0 ? name.substr(5) : name;
+        };
+        const std::string partial = nameOf(launched.back());
+        const std::string printedName = nameOf(printedWords.back());
+        EXPECT_EQ(partial.rfind("." + printedName + ".kestrine-", 0), 0u) << partial;
+        launched.back() = printedWords.back();
+        EXPECT_EQ(printedWords, launched) << line;
     }
 
     // Several files: one line each, in the order given.
@@ -296,8 +310,8 @@ TEST(CliPrintCommand, ProfilesGetTheLineAdaptedToTheInstalledFFmpeg) {
                                          "--output-dir", (dir / "out").string(), input.string()});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, ffmpeg + " -i " + input.string() + " " + c.params + " " +
-                             (dir / "out" / "in").string() + c.ext + "\n");
+        EXPECT_EQ(r.out, ffmpeg + " -loglevel level+info -i " + input.string() + " " + c.params +
+                             " " + (dir / "out" / "in").string() + c.ext + "\n");
     }
     std::string kept;
     std::ifstream(dir / "out" / "in.m4a") >> kept;
@@ -310,9 +324,9 @@ TEST(CliPrintCommand, ProfilesGetTheLineAdaptedToTheInstalledFFmpeg) {
         e2e::Capture({KESTRINE_CLI, "--print-command", "--profile", "M4A - MPEG4 Audio",
                       "--same-as-input", (dir / "song.m4a").string(), input.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("song.m4a: the output would be the input file itself"), std::string::npos)
+    EXPECT_NE(r.err.find("song.m4a: The output would be the input file itself"), std::string::npos)
         << r.err;
-    EXPECT_EQ(r.out, ffmpeg + " -i " + input.string() +
+    EXPECT_EQ(r.out, ffmpeg + " -loglevel level+info -i " + input.string() +
                          " -vn -acodec aac -ab 112k -ac 2 -ar 48000 " + (dir / "in.m4a").string() +
                          "\n");
 

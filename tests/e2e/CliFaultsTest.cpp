@@ -143,36 +143,35 @@ TEST_F(CliFaults, InputsFFmpegCannotReadFailByNameAndTheRestConverts) {
                      (dir / "in" / "noise.avi").string(), (dir / "in" / "b.avi").string()});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(LastLine(r.out), "empty.avi, noise.avi, file conversion failed.");
-    EXPECT_NE(r.err.find("empty.avi failed (FFmpeg exit status"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("noise.avi failed (FFmpeg exit status"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("kestrine-cli: empty.avi: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("kestrine-cli: noise.avi: It is not a media file FFmpeg can read, or it "
+                         "is damaged.\n    FFmpeg: "),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "a.mp3").streams, "mp3,audio");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "b.mp3").streams, "mp3,audio");
     EXPECT_EQ(fs::file_size(dir / "in" / "empty.avi"), 0u);
     EXPECT_EQ(faults::ReadBytes(dir / "in" / "noise.avi"), noise);
 }
 
-// A file that is not there, or a folder, among the inputs is a mistake on the command line: it
-// is named before anything starts, and nothing is written.
-TEST_F(CliFaults, MissingFileOrFolderAmongTheInputsIsRefusedBeforeAnythingStarts) {
+// A file that is not there, or a folder, among the inputs fails by name with its reason, as in
+// the main window, and the rest converts.
+TEST_F(CliFaults, MissingFileOrFolderAmongTheInputsFailsByNameAndTheRestConverts) {
     faults::WriteBytes(dir / "in" / "a.avi", "progress\n");
     fs::create_directories(dir / "in" / "folder.avi");
-    const struct {
-        const char* name;
-        const char* message;
-    } cases[] = {
-        {"missing.avi", "missing.avi: no such file"},
-        {"folder.avi", "folder.avi: a folder, not a file"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliResult r =
-            RunCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(), "--ffmpeg",
-                         kFake, (dir / "in" / "a.avi").string(), (dir / "in" / c.name).string()});
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
-    }
+    const CliResult r =
+        RunCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(), "--ffmpeg", kFake,
+                     (dir / "in" / "missing.avi").string(), (dir / "in" / "folder.avi").string(),
+                     (dir / "in" / "a.avi").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(LastLine(r.out), "missing.avi, folder.avi, file conversion failed.");
+    EXPECT_NE(r.err.find("kestrine-cli: missing.avi: The file does not exist.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("kestrine-cli: folder.avi: This is a folder, not a file.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{"a.mp3"});
 }
 
 // Names that a shell or FFmpeg could misread: blanks, quotes, a line break, a leading "-" (here
@@ -215,7 +214,8 @@ TEST_F(CliFaults, ReadOnlyOutputFolderFailsItsFileAndTheRestConverts) {
                          (dir / "in" / "b.avi").string()});
         EXPECT_EQ(r.exitCode, 1) << r.err;
         EXPECT_EQ(LastLine(r.out), "a.avi, file conversion failed.");
-        EXPECT_NE(r.err.find("a.avi failed (FFmpeg exit status"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("a.avi: The output folder cannot be written."), std::string::npos)
+            << r.err;
         EXPECT_TRUE(r.err.find("Operation not permitted") != std::string::npos ||
                     r.err.find("Permission denied") != std::string::npos)
             << r.err;
@@ -226,7 +226,8 @@ TEST_F(CliFaults, ReadOnlyOutputFolderFailsItsFileAndTheRestConverts) {
 }
 
 // A full disk, played by a file size limit on kestrine-cli and so on its FFmpeg: the output
-// that does not fit fails by name (FFmpeg ends by SIGXFSZ), the small one after it converts.
+// that does not fit fails by name (FFmpeg ends by SIGXFSZ) and leaves no file, the small one
+// after it converts.
 TEST_F(CliFaults, FullDiskFailsTheFileThatDoesNotFit) {
     constexpr int kLimit = 128 * 1024;
     e2e::MakeClip(dir / "in" / "long.avi", "20"); // about 320 kB of MP3
@@ -238,10 +239,11 @@ TEST_F(CliFaults, FullDiskFailsTheFileThatDoesNotFit) {
                {}, {"prlimit", "--fsize=" + std::to_string(kLimit)});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(LastLine(r.out), "long.avi, file conversion failed.");
-    EXPECT_NE(r.err.find("long.avi failed (FFmpeg ended by signal " + std::to_string(SIGXFSZ)),
+    EXPECT_NE(r.err.find("long.avi: The output reached the file size limit (as on a full disk)."
+                         "\n    FFmpeg was ended by SIGXFSZ."),
               std::string::npos)
         << r.err;
-    EXPECT_LE(fs::file_size(dir / "out" / "long.mp3"), static_cast<std::uintmax_t>(kLimit));
+    EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{"short.mp3"});
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "short.mp3").streams, "mp3,audio");
 }
 
@@ -262,13 +264,9 @@ TEST_F(CliFaults, FFmpegKilledHalfWayFailsThatFileOnly) {
     const CliResult r = WaitCli(run);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(LastLine(r.out), "killed.avi, crashed.avi, file conversion failed.");
-    EXPECT_NE(r.err.find("killed.avi failed (FFmpeg ended by signal " + std::to_string(SIGKILL)),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("crashed.avi failed (FFmpeg ended by signal " + std::to_string(SIGSEGV)),
-              std::string::npos)
-        << r.err;
-    EXPECT_TRUE(fs::exists(dir / "out" / "fine.mp3"));
+    EXPECT_NE(r.err.find("killed.avi: FFmpeg was ended by SIGKILL."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("crashed.avi: FFmpeg was ended by SIGSEGV."), std::string::npos) << r.err;
+    EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"fine.mp3", "killed.mp3.pid"}));
 }
 
 // The chosen FFmpeg passes the check before the batch and is gone when the second file starts:
@@ -292,5 +290,148 @@ TEST_F(CliFaults, ChosenFFmpegDeletedBeforeAStartNamesTheFile) {
     EXPECT_EQ(LastLine(r.out), "first.avi, second.avi, file conversion failed.");
     EXPECT_NE(r.err.find("second.avi: Error while creating convert process!2"), std::string::npos)
         << r.err;
+    EXPECT_NE(r.err.find("second.avi: Not converted: FFmpeg could not be started."),
+              std::string::npos)
+        << r.err;
     EXPECT_FALSE(fs::exists(dir / "out" / "second.mp3"));
+}
+
+namespace {
+
+// Children of pid named name (running), as pids.
+std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string text;
+        std::getline(std::ifstream(entry.path() / "stat"), text);
+        const std::size_t open = text.find('('), close = text.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        long ppid = 0;
+        char state = '?';
+        if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 &&
+            ppid == parent && text.substr(open + 1, close - open - 1) == name && state != 'Z')
+            found.push_back(static_cast<pid_t>(std::stol(pid)));
+    }
+    return found;
+}
+
+// Reaps what ended among our children (orphans adopted as subreaper) until none is left, at
+// most limit; the children still there then.
+std::vector<std::string> ReapUntilNoneLeft(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        const std::vector<std::string> left = faults::LeftoverChildren();
+        if (left.empty() || std::chrono::steady_clock::now() > end)
+            return left;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
+
+// The desktop program ended in the middle of a conversion by the real FFmpeg, politely
+// (SIGTERM, as at the end of a session) or outright (SIGKILL): its FFmpeg ends with it. On
+// SIGTERM it stops the batch, saves its settings, quits normally and leaves no file; on SIGKILL
+// at most its hidden partial file stays, which never passes for a result.
+TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
+    // A named pipe that nobody writes: FFmpeg waits on it for as long as it runs.
+    ASSERT_EQ(mkfifo((dir / "in" / "slow.avi").c_str(), 0644), 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const fs::path config = dir / ("config" + std::to_string(signal));
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        pid_t runner = 0;
+        std::vector<std::string> argv = {WINDOW_RUNNER, "", (dir / "out").string(),
+                                         (dir / "in" / "slow.avi").string()};
+        std::vector<char*> pointers;
+        for (std::string& arg : argv)
+            pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir / "runner.out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(posix_spawn(&runner, pointers[0], &actions, nullptr, pointers.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+
+        std::vector<pid_t> ffmpeg;
+        for (int i = 0; i < 1500 && ffmpeg.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ffmpeg = ChildrenNamed(runner, "ffmpeg");
+        }
+        ASSERT_EQ(ffmpeg.size(), 1u) << "FFmpeg never started";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(kill(runner, signal), 0);
+
+        int status = 0;
+        ASSERT_EQ(waitpid(runner, &status, 0), runner);
+        EXPECT_EQ(ReapUntilNoneLeft(std::chrono::seconds(3)), std::vector<std::string>{});
+        if (signal == SIGTERM) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(faults::ReadBytes(dir / "runner.out"), "quit\n");
+            EXPECT_TRUE(fs::exists(config / "Tallowmere" / "Kestrine" / "settings.ini"));
+            EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
+        } else {
+            for (const std::string& name : Names(dir / "out"))
+                EXPECT_EQ(name.rfind(".slow.mp3.kestrine-", 0), 0u) << name;
+            fs::remove_all(dir / "out");
+            fs::create_directories(dir / "out");
+        }
+    }
+}
+
+// Through an audio profile, a video without sound fails with a reason that says so.
+TEST_F(CliFaults, SilentVideoThroughAnAudioProfileSaysItHasNoSound) {
+    ASSERT_EQ(e2e::Run({"ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                        "testsrc=duration=1:size=160x120:rate=10", "-c:v", "mpeg4",
+                        (dir / "in" / "silent.avi").string()}),
+              0);
+    const CliResult r = RunCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(),
+                                     (dir / "in" / "silent.avi").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(LastLine(r.out), "silent.avi, file conversion failed.");
+    EXPECT_NE(r.err.find("kestrine-cli: silent.avi: The file has no sound.\n    FFmpeg: "),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
+}
+
+// An existing output that "--overwrite yes" was to replace keeps its bytes when the new
+// conversion fails; a link planted at an output's name is replaced by the output, and what it
+// points to is left alone; Ctrl+C half-way leaves no output file.
+TEST_F(CliFaults, OutputsAreOnlyEverFinishedConversions) {
+    faults::WriteBytes(dir / "in" / "bad.avi", faults::RandomBytes(4096, 3));
+    faults::WriteBytes(dir / "out" / "bad.mp3", "older output");
+    e2e::MakeClip(dir / "in" / "good.avi", "1");
+    faults::WriteBytes(dir / "target", "not to be written through");
+    fs::create_symlink(dir / "target", dir / "out" / "good.mp3");
+    const CliResult r =
+        RunCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(), "--overwrite",
+                     "yes", (dir / "in" / "bad.avi").string(), (dir / "in" / "good.avi").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(LastLine(r.out), "bad.avi, file conversion failed.");
+    EXPECT_EQ(faults::ReadBytes(dir / "out" / "bad.mp3"), "older output");
+    EXPECT_FALSE(fs::is_symlink(dir / "out" / "good.mp3"));
+    EXPECT_EQ(e2e::ProbeFile(dir / "out" / "good.mp3").streams, "mp3,audio");
+    EXPECT_EQ(faults::ReadBytes(dir / "target"), "not to be written through");
+    EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"bad.mp3", "good.mp3"}));
+
+    // Ctrl+C while the (fake) FFmpeg is half-way.
+    faults::WriteBytes(dir / "in" / "long.avi", "hang\n");
+    const CliRun run = StartCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(),
+                                      "--ffmpeg", kFake, (dir / "in" / "long.avi").string()});
+    ASSERT_GT(HangingChild(dir / "out" / "long.mp3.pid"), 0);
+    EXPECT_EQ(kill(run.pid, SIGINT), 0);
+    const CliResult stopped = WaitCli(run);
+    EXPECT_EQ(stopped.exitCode, 130) << stopped.err;
+    EXPECT_EQ(Names(dir / "out"),
+              (std::vector<std::string>{"bad.mp3", "good.mp3", "long.mp3.pid"}));
 }

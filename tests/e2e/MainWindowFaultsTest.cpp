@@ -135,6 +135,15 @@ TEST_F(MainWindowFaults, InputsFFmpegCannotReadAreNamedAndTheRestConverts) {
     EXPECT_EQ(
         hooks.MessageTexts(),
         QStringList{"missing.avi, empty.avi, noise.avi, folder.avi, file conversion failed."});
+    // "Show Details..." tells why, one file a line, FFmpeg's own line beneath ours.
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    const QStringList details = hooks.messages[0].detailedText.split('\n');
+    ASSERT_GE(details.size(), 4) << hooks.messages[0].detailedText.toStdString();
+    EXPECT_TRUE(details[0].startsWith("missing.avi: ")) << details[0].toStdString();
+    EXPECT_TRUE(hooks.messages[0].detailedText.contains(
+        "noise.avi: It is not a media file FFmpeg can read, or it is damaged.\n    FFmpeg: "))
+        << hooks.messages[0].detailedText.toStdString();
+    EXPECT_TRUE(hooks.messages[0].detailedText.contains("\nfolder.avi: "));
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "a.mp3").streams, "mp3,audio");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "b.mp3").streams, "mp3,audio");
     EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"a.mp3", "b.mp3"}));
@@ -169,8 +178,31 @@ TEST_F(MainWindowFaults, AwkwardFileNamesConvertOrAreNamed) {
     EXPECT_EQ(faults::ReadBytes(latin1), faults::ReadBytes(dir / "clip.avi"));
 }
 
+// A manual profile naming an encoder this FFmpeg lacks, with two files: each fails with its
+// reason and the batch ends by itself, no box in the middle.
+TEST_F(MainWindowFaults, ManualProfileWithAMissingEncoderNamesBothFilesWithTheirReason) {
+    e2e::MakeClip(dir / "in" / "one.avi", "1");
+    e2e::MakeClip(dir / "in" / "two.avi", "1");
+    Open();
+    frm->SetProfileText("ffmpeg -i %1 -acodec nosuchcodec %1.mka");
+    QElapsedTimer clock;
+    clock.start();
+    StopWhen watchdog([&] { return clock.elapsed() > kPatienceMs; });
+    Convert({Q(dir / "in" / "one.avi"), Q(dir / "in" / "two.avi")});
+
+    EXPECT_FALSE(watchdog.pressed) << "the batch waited for \"Stop\"";
+    ASSERT_EQ(hooks.MessageTexts(), QStringList{"one.avi, two.avi, file conversion failed."});
+    const QString details = hooks.messages[0].detailedText;
+    EXPECT_TRUE(details.startsWith("one.avi: This FFmpeg has no \"nosuchcodec\" encoder"))
+        << details.toStdString();
+    EXPECT_TRUE(details.contains("\ntwo.avi: This FFmpeg has no \"nosuchcodec\" encoder"))
+        << details.toStdString();
+    EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
+}
+
 // The chosen FFmpeg passes the check of "Convert..." and is gone when the first file starts:
-// the start error is reported, nothing runs and nothing is written until "Stop".
+// the start error is reported, and since no file could start, the batch ends by itself and
+// names every file as not converted; nothing is written.
 TEST_F(MainWindowFaults, ChosenFFmpegDeletedBetweenTheCheckAndTheStart) {
     fs::create_directories(dir / "bin");
     const fs::path ffmpeg = dir / "bin" / "ffmpeg";
@@ -184,13 +216,15 @@ TEST_F(MainWindowFaults, ChosenFFmpegDeletedBetweenTheCheckAndTheStart) {
         fs::remove(ffmpeg);
         return QStringList{Q(dir / "in" / "a.avi"), Q(dir / "in" / "b.avi")};
     });
-    StopWhen stop([&] { return !hooks.messages.empty(); });
     Convert({});
 
-    EXPECT_TRUE(stop.pressed);
     ASSERT_EQ(hooks.MessageTexts(),
-              QStringList{QStringLiteral("Error while creating convert process!2.")});
+              (QStringList{QStringLiteral("Error while creating convert process!2."),
+                           QStringLiteral("a.avi, b.avi, file conversion failed.")}));
     EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(hooks.messages[1].detailedText,
+              QStringLiteral("a.avi: Not converted: FFmpeg could not be started.\n"
+                             "b.avi: Not converted: FFmpeg could not be started."));
     EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
     EXPECT_EQ(faults::ReadBytes(dir / "in" / "a.avi"), "progress\n");
 }

@@ -7,8 +7,11 @@
 //   flood     20 MB on standard output and 20 MB on standard error at the same time
 //   crash     progress, then it dies of a signal
 //   fail      progress, then exit status 1
-//   hang      progress, then it waits until it is killed (its pid goes to OUTPUT.pid)
+//   hang      progress, then it waits until it is killed (its pid goes to OUTPUT.pid, OUTPUT
+//             being the final name when the output is a partial file ".NAME.kestrine-XXXXXX.EXT")
 //   broken    an error message and exit status 1, no progress (a missing input does the same)
+//   damaged   progress to the end, then exit status 69 (too many decoding errors)
+//   cut       progress to half the duration, a corrupt packet, exit status 0
 // The modes that succeed write their argument list into the output file, NUL after each.
 
 #include <chrono>
@@ -46,6 +49,17 @@ void WaitDrained(int fd) {
 
 std::string StripFile(std::string path) {
     return path.rfind("file:", 0) == 0 ? path.substr(5) : path;
+}
+
+// The final name of a partial output file, or the path itself.
+std::string FinalName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = path.substr(folder.size());
+    const std::size_t mark = name.rfind(".kestrine-");
+    if (name.empty() || name[0] != '.' || mark == std::string::npos || mark < 1)
+        return path;
+    return folder + name.substr(1, mark - 1);
 }
 
 std::string Progress(int seconds) {
@@ -115,6 +129,12 @@ int main(int argc, char* argv[]) {
         WriteAll(2, line.substr(cut) + Progress(10) + "\n");
     } else if (mode == "nul") {
         WriteAll(2, Progress(5) + "\r" + std::string(1, '\0') + Progress(9) + "\n");
+    } else if (mode == "damaged") {
+        WriteAll(2, Progress(10) + "\n1000 frames successfully decoded, 900 decoding errors\n");
+        WriteArguments(output, argc, argv);
+        return 69;
+    } else if (mode == "cut") {
+        WriteAll(2, Progress(5) + "\r[avi @ 0x1] Packet corrupt (stream = 1, dts = 219136).\n");
     } else if (mode == "flood") {
         std::thread out(Flood, 1);
         Flood(2);
@@ -122,7 +142,7 @@ int main(int argc, char* argv[]) {
         WriteAll(2, Progress(10) + "\n");
     } else {
         if (mode == "hang")
-            std::ofstream(output + ".pid") << getpid() << '\n'; // before it shows progress
+            std::ofstream(FinalName(output) + ".pid") << getpid() << '\n'; // before progress
         WriteAll(2, Progress(5) + "\r");
         if (mode == "crash") {
             WaitDrained(2);

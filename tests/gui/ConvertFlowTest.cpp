@@ -3,6 +3,7 @@
 
 #include "GuiHooks.h"
 
+#include "base/Exception.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
 #include "ui/ConvertHint.h"
@@ -260,30 +261,60 @@ TEST_F(ConvertFlowTest, OutputInUseIsReportedAndCountsAsFailed) {
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/free.mp3")));
 }
 
-// When the first file cannot even be started, the standard error report says why, the window
-// shows no file and no counter, and only "Stop" ends it.
-TEST_F(ConvertFlowTest, FailedFirstStartLeavesAnIdleWindow) {
+// When FFmpeg cannot be run at all, the standard error report says why, and the batch ends by
+// itself: no later file could start either, and each is named as not converted, with why.
+TEST_F(ConvertFlowTest, FailedStartEndsTheBatchAndNamesTheFilesNotConverted) {
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir emptyPath;
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
     frm->SetUseDefaultFFmpeg(true); // plain "ffmpeg", which the search cannot find
     hooks.pickedFiles = Inputs({{"one.avi", "progress"}, {"two.avi", "progress"}});
-    QString captionSeen, nameSeen;
-    watcher.When([&](TfrmConvert* p) {
-        captionSeen = p->windowTitle();
-        nameSeen = p->findChild<QLabel*>(QStringLiteral("lConvertName"))->text();
-        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("bStop")), Qt::LeftButton);
-        return true;
-    });
     Convert();
     qputenv("PATH", path);
-    EXPECT_EQ(captionSeen, QStringLiteral("Kestrine with FFmpeg"));
-    EXPECT_EQ(nameSeen, QString());
-    EXPECT_EQ(watcher.sight.results, std::vector<int>{TfrmConvert::kResultAbort});
-    ASSERT_EQ(hooks.messages.size(), 1u); // the report; nothing failed by a completion
+    EXPECT_EQ(watcher.sight.results, std::vector<int>{TfrmConvert::kResultCancel});
+    ASSERT_EQ(hooks.messages.size(), 2u) << hooks.MessageTexts().join('|').toStdString();
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Error while creating convert process!2."));
     EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(hooks.messages[0].caption, QStringLiteral("Kestrine with FFmpeg"));
+    EXPECT_EQ(hooks.messages[1].text, QStringLiteral("one.avi, two.avi, file conversion failed."));
+    EXPECT_EQ(hooks.messages[1].detailedText,
+              QStringLiteral("one.avi: Not converted: FFmpeg could not be started.\n"
+                             "two.avi: Not converted: FFmpeg could not be started."));
+}
+
+// A file refused for a reason of its own (its arguments cannot run on this FFmpeg) fails with
+// that reason and the batch goes on: no box in the middle, nothing waits for "Stop". A name
+// that looks like markup is shown as it is.
+TEST_F(ConvertFlowTest, FileRefusedByItselfFailsWithItsReasonAndTheBatchGoesOn) {
+    kestrine::TConvertProcess& engine = *frm->ConvertProcess();
+    engine.AdaptParams = [&engine](const std::vector<std::string>& tokens,
+                                   const std::string&) -> std::vector<std::string> {
+        if (engine.InputFile.ends_with("one.avi"))
+            throw kestrine::Exception("This FFmpeg has no \"nosuchcodec\" encoder.");
+        return tokens;
+    };
+    hooks.pickedFiles = Inputs({{"one.avi", "progress"}, {"<b>bold.avi", "broken"}});
+    Qt::TextFormat format = Qt::AutoText;
+    QString tip;
+    watcher.onNotice = [&](TfrmConvert* p, const kestrine::TProcessInfo&) {
+        auto* label = p->findChild<QLabel*>(QStringLiteral("lConvertName"));
+        if (label->text() == QStringLiteral("<b>bold.mp3")) {
+            format = label->textFormat();
+            tip = label->toolTip();
+        }
+    };
+    Convert();
+    EXPECT_EQ(watcher.sight.results, std::vector<int>{TfrmConvert::kResultCancel});
+    ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("one.avi, <b>bold.avi, file conversion failed."));
+    EXPECT_EQ(hooks.messages[0].detailedText,
+              QStringLiteral("one.avi: This FFmpeg has no \"nosuchcodec\" encoder.\n"
+                             "<b>bold.avi: It is not a media file FFmpeg can read, or it is "
+                             "damaged.\n    FFmpeg: ") +
+                  In() + QStringLiteral("/<b>bold.avi: Invalid data found when processing input"));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(tip, QStringLiteral("<span>&lt;b&gt;bold.mp3</span>"));
 }
 
 // With same-as-input the outputs go beside the inputs, the folder is neither read nor checked,

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,28 @@ TEST(DefaultErrorBox, UncaughtExceptionIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(shown[0].text, "Something broke.");
     EXPECT_EQ(shown[0].caption, "Kestrine with FFmpeg");
     EXPECT_EQ(shown[0].icon, platform::MessageIcon::Error);
+}
+
+// The real box: a file name that looks like markup reads as it is, and the details go under
+// "Show Details...".
+TEST(MessageBox, TextIsPlainAndDetailsAreShownOnRequest) {
+    Qt::TextFormat format = Qt::AutoText;
+    QString text, details;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        text = box->text();
+        details = box->detailedText();
+        box->close();
+    });
+    platform::MessageRequest request;
+    request.text = "<b>bold.avi, file conversion failed.";
+    request.detailedText = "<b>bold.avi: The file does not exist.";
+    EXPECT_EQ(platform::ShowMessage(request), platform::MessageAnswer::Ok);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, request.text);
+    EXPECT_EQ(details, request.detailedText);
 }
 
 int main(int argc, char* argv[]) {

@@ -4,6 +4,7 @@
 
 #include "engine/ConvertProcess.h"
 #include "base/Exception.h"
+#include "engine/PartialOutput.h"
 #include "platform/FileInUse.h"
 #include "platform/MessageBox.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -75,6 +77,14 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs) {
 
 bool ProcessGone(pid_t pid) {
     return kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::string> ReadArguments(const fs::path& file) {
@@ -171,15 +181,27 @@ TEST_F(ConvertProcessTest, ProgressLinesJoinedByLoneCrsRiseToOneHundred) {
     EXPECT_EQ(done.Status, 0);
     EXPECT_EQ(done.ExitCode, 0);
     EXPECT_TRUE(questions.empty());
-    // The child got exactly the argument list, and no "-y" for a new output.
+    // The child got exactly the argument list: it wrote a partial file of ours (which exists,
+    // hence "-y"), renamed to the output once it had succeeded.
     const auto args = ReadArguments(dir / "out.mp3");
     EXPECT_EQ(args, engine->Arguments);
+    ASSERT_EQ(args.size(), 8u);
+    const std::string partial = fs::path(args.back()).filename().string();
+    EXPECT_EQ(fs::path(args.back()).parent_path(), dir);
+    EXPECT_EQ(partial.rfind(".out.mp3.kestrine-", 0), 0u) << partial;
+    EXPECT_EQ(partial.size(), std::string(".out.mp3.kestrine-XXXXXX.mp3").size()) << partial;
+    EXPECT_EQ(kestrine::FinalNameOfPartial(partial), "out.mp3");
+    EXPECT_FALSE(fs::exists(args.back()));
     // Launch tells the same without starting anything.
-    const kestrine::TLaunch launch = engine->Launch(false);
+    const kestrine::TLaunch launch = engine->Launch(false, args.back());
     EXPECT_EQ(launch.Program, FAKE_FFMPEG);
     EXPECT_EQ(launch.Arguments, args);
-    EXPECT_EQ(args, (std::vector<std::string>{FAKE_FFMPEG, "-i", (dir / "in.avi").string(), "-vn",
-                                              "-ab", "128k", (dir / "out.mp3").string()}));
+    EXPECT_EQ(args, (std::vector<std::string>{FAKE_FFMPEG, "-y", "-i", (dir / "in.avi").string(),
+                                              "-vn", "-ab", "128k", args.back()}));
+    EXPECT_EQ(engine->Launch(false).Arguments,
+              (std::vector<std::string>{FAKE_FFMPEG, "-i", (dir / "in.avi").string(), "-vn", "-ab",
+                                        "128k", (dir / "out.mp3").string()}));
+    // The command-line text names the output itself.
     EXPECT_EQ(engine->CommandLine, "\"" FAKE_FFMPEG "\" -i \"" + (dir / "in.avi").string() +
                                        "\" -vn -ab 128k \"" + (dir / "out.mp3").string() + "\"");
 }
@@ -362,7 +384,7 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     EXPECT_EQ(questions[0].icon, platform::MessageIcon::Information);
     EXPECT_EQ(receiver.Last().Elapsed, "some");
     EXPECT_EQ(ReadArguments(out).at(1), "-y");
-    EXPECT_EQ(engine->Launch(true).Arguments, ReadArguments(out));
+    EXPECT_EQ(engine->Launch(true, ReadArguments(out).back()).Arguments, ReadArguments(out));
     EXPECT_NE(engine->CommandLine.find("\" -y -i \""), std::string::npos);
 
     // No: nothing starts; a failed completion with status 0.
@@ -438,7 +460,7 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     const auto args = ReadArguments(dir / "out.mp3");
     ASSERT_GE(args.size(), 2u);
     EXPECT_EQ(args[args.size() - 2], "-extra arg");
-    EXPECT_EQ(engine->Launch(false).Arguments, args);
+    EXPECT_EQ(engine->Launch(false, args.back()).Arguments, args);
 
     receiver.notices.clear();
     engine->AdaptParams = [](const std::vector<std::string>&,
@@ -447,11 +469,15 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     };
     fs::remove(dir / "out.mp3");
     EXPECT_THROW(engine->Launch(false), kestrine::Exception);
-    EXPECT_THROW(StartFile(Input("in.avi", "progress"), (dir / "out.mp3").string()),
-                 kestrine::Exception);
+    // Refused for a reason of its own, the file fails with that reason; nothing is raised, so
+    // the batch goes on, and nothing is left in the folder.
+    StartFile(Input("in.avi", "progress"), (dir / "out.mp3").string());
     ExpectIdle();
     Settle();
-    EXPECT_TRUE(receiver.notices.empty());
+    ASSERT_EQ(receiver.notices.size(), 1u);
+    EXPECT_EQ(receiver.Last().Elapsed, "");
+    EXPECT_EQ(receiver.Last().Reason, "no encoder for this profile");
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"in.avi"});
 }
 
 TEST_F(ConvertProcessTest, FailedReadEndsTheChildAndReportsAFailedFile) {
@@ -472,4 +498,91 @@ TEST_F(ConvertProcessTest, FailedReadEndsTheChildAndReportsAFailedFile) {
     Settle();
     EXPECT_EQ(receiver.Completions(), 1);
     EXPECT_EQ(receiver.Last().Elapsed, "");
+}
+
+// An output is only ever a finished conversion: a failed, crashed or stopped FFmpeg leaves
+// nothing in the folder, an existing output that was to be written over keeps its bytes, and
+// a link at the output's name is replaced, never written through.
+TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
+    const fs::path out = dir / "out.mp3";
+    answer = MessageAnswer::Yes;
+    for (const char* mode : {"fail", "crash", "broken"}) {
+        SCOPED_TRACE(mode);
+        for (const bool existing : {false, true}) {
+            fs::remove(out);
+            if (existing)
+                std::ofstream(out) << "old";
+            receiver.notices.clear();
+            Convert(mode);
+            EXPECT_EQ(receiver.Last().Elapsed, "");
+            EXPECT_FALSE(receiver.Last().Reason.empty());
+            const std::vector<std::string> expected =
+                existing ? std::vector<std::string>{"in.avi", "out.mp3"}
+                         : std::vector<std::string>{"in.avi"};
+            EXPECT_EQ(Names(dir), expected);
+            if (existing) {
+                std::string kept;
+                std::ifstream(out) >> kept;
+                EXPECT_EQ(kept, "old");
+            }
+        }
+    }
+
+    // Stopped half-way, or the engine freed: the partial file goes once FFmpeg is gone.
+    for (const bool destroy : {false, true}) {
+        fs::remove(out);
+        StartFile(Input("in.avi", "hang"), out.string());
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "out.mp3.pid"); }, kPatience));
+        fs::remove(dir / "out.mp3.pid");
+        if (destroy) {
+            engine.reset();
+            engine = std::make_unique<TConvertProcess>();
+            engine->NotifyWindow = &receiver;
+            engine->Params = "-vn -ab 128k ";
+            engine->FFmpegPath = FAKE_FFMPEG;
+        } else {
+            engine->Stop(0);
+        }
+        EXPECT_TRUE(
+            WaitUntil([&] { return Names(dir) == std::vector<std::string>{"in.avi"}; }, kPatience))
+            << testing::PrintToString(Names(dir));
+    }
+
+    // A link planted at the output's name: replaced by the output, its target untouched.
+    const fs::path target = dir / "target.txt";
+    std::ofstream(target) << "target";
+    fs::remove(out);
+    fs::create_symlink(target, out);
+    receiver.notices.clear();
+    Convert("progress");
+    EXPECT_EQ(receiver.Last().Elapsed, "some");
+    EXPECT_FALSE(fs::is_symlink(out));
+    EXPECT_EQ(ReadArguments(out).at(0), FAKE_FFMPEG);
+    std::string kept;
+    std::ifstream(target) >> kept;
+    EXPECT_EQ(kept, "target");
+}
+
+// A damaged input that FFmpeg converted as far as it could: the output is kept (it plays), and
+// the file counts as failed with a reason that says what was kept.
+TEST_F(ConvertProcessTest, DamagedInputKeepsWhatWasConvertedAndSaysSo) {
+    const struct {
+        const char* mode;
+        const char* reason;
+    } cases[] = {
+        {"damaged", "Too many parts of the input could not be decoded (FFmpeg's exit status 69). "
+                    "What FFmpeg converted was kept; it may have gaps."},
+        {"cut", "The input seems cut short or damaged: FFmpeg read about 50% of its length. "
+                "What FFmpeg converted was kept; the rest is missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        fs::remove(dir / "out.mp3");
+        receiver.notices.clear();
+        Convert(c.mode);
+        EXPECT_EQ(receiver.Last().Elapsed, "");
+        EXPECT_EQ(receiver.Last().Reason, c.reason);
+        EXPECT_EQ(ReadArguments(dir / "out.mp3").at(0), FAKE_FFMPEG);
+        EXPECT_EQ(Names(dir), (std::vector<std::string>{"in.avi", "out.mp3"}));
+    }
 }

@@ -80,6 +80,7 @@ void ExpectAllUnknown(const FFmpegCapabilities& caps) {
     EXPECT_FALSE(caps.options);
     EXPECT_FALSE(caps.acceptsUnitWithB);
     EXPECT_FALSE(caps.acceptsAviTagInMp4);
+    EXPECT_FALSE(caps.acceptsLevelFlag);
 }
 
 } // namespace
@@ -162,7 +163,8 @@ TEST(FFmpegCapabilities, ProbesLearnEachPartFromTheProgram) {
     EXPECT_TRUE(caps.HasOptionClass("crop"));
     EXPECT_EQ(caps.acceptsUnitWithB, false);   // failed naming "1kb"
     EXPECT_EQ(caps.acceptsAviTagInMp4, false); // failed naming "XVID"
-    EXPECT_EQ(CountLines(fake.counter()), 4);
+    EXPECT_EQ(caps.acceptsLevelFlag, true);
+    EXPECT_EQ(CountLines(fake.counter()), 5);
 
     // A build that runs both test encodes takes both forms; lists it cannot read stay unknown.
     FakeFFmpeg taking("exit 0\n");
@@ -171,6 +173,12 @@ TEST(FFmpegCapabilities, ProbesLearnEachPartFromTheProgram) {
     EXPECT_FALSE(caps.options);
     EXPECT_EQ(caps.acceptsUnitWithB, true);
     EXPECT_EQ(caps.acceptsAviTagInMp4, true);
+    EXPECT_EQ(caps.acceptsLevelFlag, true);
+
+    // A build of 2016 refuses the level flag by naming it.
+    FakeFFmpeg old("case \"$*\" in *level+error*) echo 'Invalid loglevel \"level+error\". "
+                   "Possible levels are numbers or:' >&2; exit 1 ;; esac\n");
+    EXPECT_EQ(ProbeFFmpegCapabilities(old.path(), kProbeTimeout).acceptsLevelFlag, false);
 }
 
 TEST(FFmpegCapabilities, AFailingOrHangingProgramLeavesEverythingUnknown) {
@@ -202,13 +210,13 @@ TEST(FFmpegCapabilities, ProbesOncePerFileFromManyThreads) {
     for (const auto& result : seen)
         EXPECT_EQ(result, seen[0]);
     EXPECT_TRUE(seen[0]->encoders);
-    EXPECT_EQ(CountLines(fake.counter()), 4); // one run of each probe
+    EXPECT_EQ(CountLines(fake.counter()), 5); // one run of each probe
 
     // Another file at the same path (its size changes) is probed afresh.
     fake.Write(RecordedAnswers(fake.counter()) + "# another build\n");
     auto again = CapabilitiesOf(fake.path());
     EXPECT_NE(again, seen[0]);
-    EXPECT_EQ(CountLines(fake.counter()), 8);
+    EXPECT_EQ(CountLines(fake.counter()), 10);
 }
 
 TEST(FFmpegCapabilities, ABareNameIsFoundOnPath) {
@@ -268,6 +276,7 @@ FFmpegCapabilities RecordedCapabilities() {
         ParseOptionHelp(ReadFile(FixturePath("ffmpeg-5.1-help.txt")), &caps.optionClasses);
     caps.acceptsUnitWithB = false;
     caps.acceptsAviTagInMp4 = true;
+    caps.acceptsLevelFlag = true;
     return caps;
 }
 
@@ -290,6 +299,7 @@ void ExpectSame(const FFmpegCapabilities& a, const FFmpegCapabilities& b) {
     EXPECT_EQ(a.optionClasses, b.optionClasses);
     EXPECT_EQ(a.acceptsUnitWithB, b.acceptsUnitWithB);
     EXPECT_EQ(a.acceptsAviTagInMp4, b.acceptsAviTagInMp4);
+    EXPECT_EQ(a.acceptsLevelFlag, b.acceptsLevelFlag);
 }
 
 } // namespace
@@ -312,7 +322,7 @@ TEST(CapabilityCache, TextGivesBackWhatWasLearntWhileItsFilesAreUnchanged) {
     EXPECT_FALSE(ReadCapabilityCacheText(text.substr(0, text.size() - 4), exe)); // cut
     EXPECT_FALSE(ReadCapabilityCacheText(text.substr(0, text.size() / 2), exe));
     EXPECT_FALSE(ReadCapabilityCacheText(
-        "Kestrine FFmpeg capabilities 0" + text.substr(text.find('\n')), exe));
+        "Kestrine FFmpeg capabilities 1" + text.substr(text.find('\n')), exe));
     EXPECT_FALSE(ReadCapabilityCacheText(text + "extra\n", exe));
     EXPECT_FALSE(ReadCapabilityCacheText("", exe));
     {
@@ -339,13 +349,13 @@ TEST(CapabilityCache, ALaterRunReadsWhatAnEarlierOneProbed) {
 
     const auto first = CapabilitiesOf(exe);
     ASSERT_TRUE(first->encoders);
-    EXPECT_EQ(CountLines(runs), 4);
+    EXPECT_EQ(CountLines(runs), 5);
     EXPECT_EQ(CapabilityCacheFolder(),
               dir.filePath("cache").toStdString() + "/Tallowmere/Kestrine/");
 
     ForgetCapabilities(); // as a new run of the program
     const auto second = CapabilitiesOf(exe);
-    EXPECT_EQ(CountLines(runs), 4); // not probed again
+    EXPECT_EQ(CountLines(runs), 5); // not probed again
     ExpectSame(*first, *second);
 
     // Another build at the same path is probed afresh.
@@ -356,6 +366,6 @@ TEST(CapabilityCache, ALaterRunReadsWhatAnEarlierOneProbed) {
     file.close();
     ForgetCapabilities();
     CapabilitiesOf(exe);
-    EXPECT_EQ(CountLines(runs), 8);
+    EXPECT_EQ(CountLines(runs), 10);
     ForgetCapabilities();
 }

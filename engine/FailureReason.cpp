@@ -1,0 +1,345 @@
+#include "engine/FailureReason.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace kestrine {
+
+namespace {
+
+constexpr std::size_t kMaxLineChars = 240;
+
+constexpr std::string_view kErrorLevels[] = {"error", "fatal", "panic"};
+
+// What an FFmpeg line says when it reports a failure, for builds that print no level. Taken
+// from the messages of FFmpeg's tools and of the C library's error texts they quote.
+constexpr std::string_view kErrorMarks[] = {
+    "Invalid data found when processing input",
+    "No such file or directory",
+    "Permission denied",
+    "No space left on device",
+    "Disk quota exceeded",
+    "Read-only file system",
+    "Operation not permitted",
+    "Not a directory",
+    "Is a directory",
+    "Input/output error",
+    "Invalid argument",
+    "does not contain any stream",
+    "matches no streams",
+    "Unknown encoder",
+    "Unknown decoder",
+    "Unrecognized option",
+    "Unable to find a suitable output format",
+    "Could not ",
+    "Error ",
+    "Invalid ",
+    " not found",
+    "not supported",
+    "Conversion failed!",
+};
+
+// What FFmpeg says, at whatever level, of an input that is damaged or cut short.
+constexpr std::string_view kDamageMarks[] = {"corrupt", "Truncat", "partial file", "Invalid NAL",
+                                             "rror while decoding"};
+
+bool TellsOfDamage(std::string_view text) {
+    return std::any_of(std::begin(kDamageMarks), std::end(kDamageMarks),
+                       [text](std::string_view mark) { return text.find(mark) != text.npos; });
+}
+
+// Lines that follow a failure told better by the lines before them.
+constexpr std::string_view kGenericLines[] = {
+    "Conversion failed!",
+    "Error initializing output stream",
+    "Error while opening encoder",
+};
+
+constexpr std::string_view kNoSound = "The file has no sound.";
+constexpr std::string_view kNoPicture = "The file has no picture.";
+constexpr std::string_view kNoStream = "The file has no stream that this profile can convert.";
+constexpr std::string_view kNotMedia = "It is not a media file FFmpeg can read, or it is damaged.";
+constexpr std::string_view kDiskFull = "The disk is full.";
+constexpr std::string_view kFolderNotWritable = "The output folder cannot be written.";
+constexpr std::string_view kNoEncoder = "This FFmpeg lacks an encoder that the profile asks for.";
+constexpr std::string_view kSizeLimit =
+    "The output reached the file size limit (as on a full disk).";
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '-'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsLevel(std::string_view word) {
+    return word == "quiet" || word == "panic" || word == "fatal" || word == "error" ||
+           word == "warning" || word == "info" || word == "verbose" || word == "debug" ||
+           word == "trace";
+}
+
+// Splits the bracketed heads of a line: the level (if any) and the line without it, each
+// "[name @ 0x...]" shortened to "[name]".
+struct SplitLine {
+    std::string_view level;
+    std::string text;
+};
+
+SplitLine Split(std::string_view line) {
+    SplitLine result;
+    line = Trimmed(line);
+    while (!line.empty() && line.front() == '[') {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos)
+            break;
+        std::string_view head = line.substr(1, close - 1);
+        if (IsLevel(head)) {
+            result.level = head;
+        } else {
+            if (const std::size_t at = head.find(" @ "); at != std::string_view::npos)
+                head = head.substr(0, at);
+            result.text += "[" + std::string(head) + "] ";
+        }
+        line.remove_prefix(close + 1);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+    }
+    result.text += std::string(Trimmed(line));
+    if (result.text.size() > kMaxLineChars)
+        result.text = result.text.substr(0, kMaxLineChars - 3) + "...";
+    return result;
+}
+
+bool IsGeneric(std::string_view line) {
+    return std::any_of(std::begin(kGenericLines), std::end(kGenericLines),
+                       [line](std::string_view g) { return Contains(line, g); });
+}
+
+// Our words for the cause a line names; "" when it names none of the common ones.
+std::string_view CauseOf(std::string_view line, const TRunFacts& facts) {
+    if (Contains(line, "does not contain any stream"))
+        return facts.audioOnly ? kNoSound : facts.videoOnly ? kNoPicture : kNoStream;
+    if (Contains(line, "matches no streams")) {
+        // "Stream map '0:a' matches no streams."
+        const std::size_t open = line.find('\'');
+        const std::size_t close = open == std::string_view::npos ? open : line.find('\'', open + 1);
+        const std::string_view spec =
+            close == std::string_view::npos ? line : line.substr(open + 1, close - open - 1);
+        if (Contains(spec, ":a"))
+            return kNoSound;
+        if (Contains(spec, ":v"))
+            return kNoPicture;
+        return kNoStream;
+    }
+    if (Contains(line, "Invalid data found when processing input"))
+        return kNotMedia;
+    if (Contains(line, "No space left on device") || Contains(line, "Disk quota exceeded"))
+        return kDiskFull;
+    if (!facts.outputFile.empty() && Contains(line, facts.outputFile) &&
+        (Contains(line, "Permission denied") || Contains(line, "Read-only file system") ||
+         Contains(line, "Operation not permitted")))
+        return kFolderNotWritable;
+    if (Contains(line, "Unknown encoder"))
+        return kNoEncoder;
+    return {};
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string ErrorLineText(std::string_view line, bool levelPrefixed) {
+    if (levelPrefixed) {
+        // Looked for in the raw line first: most lines are not errors, and go without a copy.
+        const bool marked = std::any_of(std::begin(kErrorLevels), std::end(kErrorLevels),
+                                        [line](std::string_view level) {
+                                            return Contains(line, "[" + std::string(level) + "]");
+                                        });
+        if (!marked)
+            return {};
+        const SplitLine split = Split(line);
+        const bool error = std::find(std::begin(kErrorLevels), std::end(kErrorLevels),
+                                     split.level) != std::end(kErrorLevels);
+        return error ? split.text : std::string();
+    }
+    // Progress and statistics lines are never errors, whatever they hold.
+    if (Contains(line, "time=") || Contains(line, "Duration:"))
+        return {};
+    const bool error = std::any_of(std::begin(kErrorMarks), std::end(kErrorMarks),
+                                   [&](std::string_view mark) { return Contains(line, mark); });
+    return error ? Split(line).text : std::string();
+}
+
+void TFFmpegErrors::Reset(bool levelPrefixed) {
+    prefixed_ = levelPrefixed;
+    damage_ = false;
+    lines_.clear();
+}
+
+void TFFmpegErrors::Feed(std::string_view lines) {
+    if (!damage_ && TellsOfDamage(lines))
+        damage_ = true;
+    if (lines_.size() >= kKeep)
+        return;
+    // Cheap first look: with levels, a chunk without an error level holds no error line.
+    if (prefixed_ && std::none_of(std::begin(kErrorLevels), std::end(kErrorLevels),
+                                  [lines](std::string_view level) {
+                                      return Contains(lines, "[" + std::string(level) + "]");
+                                  }))
+        return;
+    while (!lines.empty() && lines_.size() < kKeep) {
+        const std::size_t end = lines.find_first_of("\r\n");
+        Line(lines.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        lines.remove_prefix(end + 1);
+    }
+}
+
+void TFFmpegErrors::Line(std::string_view line) {
+    if (line.empty())
+        return;
+    std::string text = ErrorLineText(line, prefixed_);
+    if (text.empty() || std::find(lines_.begin(), lines_.end(), text) != lines_.end())
+        return;
+    lines_.push_back(std::move(text));
+}
+
+void ProfileStreams(const std::vector<std::string>& tokens, TRunFacts& facts) {
+    facts.audioOnly = std::find(tokens.begin(), tokens.end(), "-vn") != tokens.end();
+    facts.videoOnly = std::find(tokens.begin(), tokens.end(), "-an") != tokens.end();
+}
+
+std::string SignalName(int signal) {
+    switch (signal) {
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGINT:
+        return "SIGINT";
+    case SIGQUIT:
+        return "SIGQUIT";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGKILL:
+        return "SIGKILL";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGPIPE:
+        return "SIGPIPE";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGXCPU:
+        return "SIGXCPU";
+    case SIGXFSZ:
+        return "SIGXFSZ";
+    default:
+        return "signal " + std::to_string(signal);
+    }
+}
+
+std::string FFmpegFailureReason(const TRunFacts& facts) {
+    std::vector<std::string> out;
+    if (facts.signal != 0) {
+        if (facts.signal == SIGXFSZ)
+            out.emplace_back(kSizeLimit);
+        out.push_back("FFmpeg was ended by " + SignalName(facts.signal) + ".");
+        return JoinLines(out);
+    }
+    std::string_view cause;
+    for (const std::string& line : facts.errorLines) {
+        cause = CauseOf(line, facts);
+        if (!cause.empty())
+            break;
+    }
+    // FFmpeg's telling lines: the first ones that are not mere consequences.
+    std::vector<std::string> told;
+    for (const std::string& line : facts.errorLines)
+        if (!IsGeneric(line))
+            told.push_back(line);
+    if (told.empty() && !facts.errorLines.empty())
+        told.push_back(facts.errorLines.front());
+    const std::size_t shown = cause.empty() ? 2 : 1;
+    if (told.size() > shown)
+        told.resize(shown);
+
+    if (!cause.empty())
+        out.emplace_back(cause);
+    for (std::string& line : told)
+        out.push_back("FFmpeg: " + line);
+    if (out.empty()) {
+        if (facts.exitCode == 0)
+            out.emplace_back("FFmpeg ended without converting anything.");
+        else
+            out.push_back("FFmpeg ended with exit status " + std::to_string(facts.exitCode) + ".");
+    }
+    return JoinLines(out);
+}
+
+std::string CutShortReason(int reachedPercent) {
+    return "The input seems cut short or damaged: FFmpeg read about " +
+           std::to_string(reachedPercent) +
+           "% of its length. What FFmpeg converted was kept; the rest is missing.";
+}
+
+std::string OutputCreationReason(int error) {
+    std::string words;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        words = std::string(kFolderNotWritable);
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        words = std::string(kDiskFull);
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        words = "The output folder does not exist.";
+        break;
+    default:
+        words = "The output file cannot be created.";
+        break;
+    }
+    return words + "\n(" + std::strerror(error) + ")";
+}
+
+std::string ReasonsText(const std::vector<TFileReason>& files) {
+    std::string text;
+    for (const TFileReason& file : files) {
+        if (!text.empty())
+            text += '\n';
+        text += file.Name + ": ";
+        for (char c : file.Reason) {
+            text += c;
+            if (c == '\n')
+                text += "    ";
+        }
+    }
+    return text;
+}
+
+} // namespace kestrine

@@ -1,0 +1,44 @@
+#include "ui/StopOnSignal.h"
+
+#include "engine/ConvertProcess.h"
+#include "platform/MessageBox.h"
+#include "platform/StopSignals.h"
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace kestrine {
+
+namespace {
+
+// Closes the innermost modal window, one per turn of the event loop (each close returns from
+// its own nested loop first), then the main window, then quits.
+void CloseAll(QPointer<TfrmMain> frmMain, int turnsLeft) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && turnsLeft > 0) {
+        modal->close();
+        QTimer::singleShot(0, [frmMain, turnsLeft] { CloseAll(frmMain, turnsLeft - 1); });
+        return;
+    }
+    if (frmMain)
+        frmMain->close();
+    QCoreApplication::quit();
+}
+
+} // namespace
+
+std::unique_ptr<platform::StopSignals> StopOnSignals(TfrmMain& frmMain) {
+    QPointer<TfrmMain> window(&frmMain);
+    return std::make_unique<platform::StopSignals>([window](int) {
+        // Nobody is there to answer a box any more.
+        platform::SuppressMessages();
+        if (window) {
+            if (TConvertProcess* process = window->ConvertProcess(); process && process->Running)
+                process->Stop(0);
+        }
+        CloseAll(window, 64);
+    });
+}
+
+} // namespace kestrine
