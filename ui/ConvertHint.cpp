@@ -111,6 +111,8 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
     }
     if (!info.Converted())
         queue.RecordFailure(info.Reason);
+    else
+        ++queue.ConvertedCount;
     if (info.Status == kStatusInUse) {
         ShowAppMessage(this, PathToQt(process.OutputFile) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
@@ -123,6 +125,15 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
         return;
     }
     StartOrEnd();
+}
+
+bool TfrmConvert::AddFiles(std::vector<std::string> files) {
+    if (batchOver || files.empty())
+        return !batchOver;
+    queue.Append(std::move(files));
+    if (!queue.Finished())
+        setWindowTitle(ToQt(queue.Caption()));
+    return true;
 }
 
 void TfrmConvert::bStopClick() {

@@ -45,6 +45,10 @@ public:
     const std::string& FailedList() const { return queue.FailedList; }
     const TBatchQueue& Queue() const { return queue; }
 
+    // Adds files at the end of the batch under way; its caption's total grows. False once the
+    // batch has ended: the files were not taken.
+    bool AddFiles(std::vector<std::string> files);
+
     void done(int result) override;
     void reject() override;
 
