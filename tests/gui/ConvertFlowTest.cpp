@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -464,6 +465,42 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
     QMimeData text;
     text.setText(QStringLiteral("/tmp/clip.avi"));
     EXPECT_FALSE(Drop(text));
+}
+
+// Files handed over while a batch runs join it at its end, and its counter's total grows; files
+// that come while another dialog is open wait, and start when it has closed.
+TEST_F(ConvertFlowTest, HandedOverFilesJoinTheBatchOrWaitForTheWindow) {
+    const QStringList files =
+        Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}, {"three.avi", "progress"}});
+    const QString pidFile = Out() + QStringLiteral("/one.mp3.pid");
+    watcher.When([&](TfrmConvert*) {
+        if (PidIn(pidFile) == 0)
+            return false;
+        frm->ConvertFiles({files[1].toStdString(), files[2].toStdString()});
+        ::kill(PidIn(pidFile), SIGKILL);
+        return true;
+    });
+    frm->ConvertFiles({files[0].toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.sight.results.empty(); }, 20000));
+    EXPECT_EQ(watcher.sight.captions.mid(1),
+              QStringList({QStringLiteral("Kestrine with FFmpeg (1/1)"),
+                           QStringLiteral("Kestrine with FFmpeg (1/3)"),
+                           QStringLiteral("Kestrine with FFmpeg (2/3)"),
+                           QStringLiteral("Kestrine with FFmpeg (3/3)")}));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/three.mp3")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hooks.messages.size() == 1u; }));
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("one.avi, file conversion failed."));
+
+    QDialog other(frm.get());
+    other.setModal(true);
+    other.show();
+    QFile::remove(Out() + QStringLiteral("/two.mp3"));
+    frm->ConvertFiles({files[1].toStdString()});
+    QTest::qWait(300);
+    EXPECT_EQ(watcher.sight.results.size(), 1u);
+    other.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.sight.results.size() == 2u; }, 10000));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/two.mp3")));
 }
 
 } // namespace
