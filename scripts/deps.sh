@@ -20,6 +20,7 @@ packages=(
     clang-format   # the format check that runs with the tests
     clang          # make fuzz: libFuzzer targets
     libclang-rt-14-dev # the sanitizer and fuzzer runtimes for clang
+    dbus-daemon    # a private session bus for the desktop-notification tests
     xvfb           # a virtual display for screenshots
     xauth
     libx11-dev     # make bench: watches a virtual display (xvfb) for the program's window

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/BatchQueue.h"
 #include "engine/ConvertProcess.h"
+#include "platform/DesktopNotify.h"
 #include "platform/FileDialog.h"
 #include "platform/Shell.h"
 #include "profiles/Catalogue.h"
@@ -112,6 +113,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
     EnterTogglesCheckBox(ui->cbSameInput);
     setAcceptDrops(true);
+    notifier = new platform::DesktopNotifier(this);
     pendingTimer = new QTimer(this);
     pendingTimer->setSingleShot(true);
     connect(pendingTimer, &QTimer::timeout, this, &TfrmMain::StartPending);
@@ -420,6 +422,10 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         frmConvertRunning = &frmConvert;
         frmConvert.exec();
     }
+    // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
+    if (frmConvert.EndedInBackground())
+        notifier->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
+                         PathToQt(SameInput() ? sameInputDir : outputDir));
     // The names in the message, and why each failed under "Show Details...".
     if (!frmConvert.FailedList().empty())
         ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),

@@ -18,6 +18,10 @@ class QMenu;
 class QMimeData;
 class QTimer;
 
+namespace platform {
+class DesktopNotifier;
+}
+
 namespace Ui {
 class TfrmMain;
 }
@@ -151,6 +155,8 @@ private:
     bool inConvertFlow = false;
     std::vector<std::string> pendingFiles;
     QTimer* pendingTimer = nullptr;
+    // Says that a batch has ended when the user was elsewhere.
+    platform::DesktopNotifier* notifier = nullptr;
 };
 
 } // namespace kestrine
