@@ -45,10 +45,7 @@ constexpr std::string_view kErrorMarks[] = {
 constexpr std::string_view kDamageMarks[] = {"corrupt", "Truncat", "partial file", "Invalid NAL",
                                              "rror while decoding"};
 
-bool TellsOfDamage(std::string_view text) {
-    return std::any_of(std::begin(kDamageMarks), std::end(kDamageMarks),
-                       [text](std::string_view mark) { return text.find(mark) != text.npos; });
-}
+bool TellsOfDamage(std::string_view text);
 
 // Lines that follow a failure told better by the lines before them.
 constexpr std::string_view kGenericLines[] = {
@@ -67,8 +64,14 @@ constexpr std::string_view kNoEncoder = "This FFmpeg lacks an encoder that the p
 constexpr std::string_view kSizeLimit =
     "The output reached the file size limit (as on a full disk).";
 
+// memmem: fast on the megabytes of a chunk of FFmpeg's output.
 bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return memmem(text.data(), text.size(), part.data(), part.size()) != nullptr;
+}
+
+bool TellsOfDamage(std::string_view text) {
+    return std::any_of(std::begin(kDamageMarks), std::end(kDamageMarks),
+                       [text](std::string_view mark) { return Contains(text, mark); });
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -190,19 +193,43 @@ std::string ErrorLineText(std::string_view line, bool levelPrefixed) {
 void TFFmpegErrors::Reset(bool levelPrefixed) {
     prefixed_ = levelPrefixed;
     damage_ = false;
+    fed_ = 0;
     lines_.clear();
 }
 
 void TFFmpegErrors::Feed(std::string_view lines) {
+    if (prefixed_) {
+        // Every line opens with its level in brackets: only the lines around a "[" are looked
+        // at, found with memchr (a flood of plain lines costs next to nothing).
+        std::size_t at = lines.find('[');
+        while (at != std::string_view::npos) {
+            const std::size_t before = lines.find_last_of("\r\n", at);
+            const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+            const std::size_t after = lines.find_first_of("\r\n", at);
+            const std::string_view line = lines.substr(begin, after - begin);
+            if (!damage_ && TellsOfDamage(line))
+                damage_ = true;
+            if (lines_.size() < kKeep)
+                Line(line);
+            if (after == std::string_view::npos)
+                break;
+            at = lines.find('[', after);
+        }
+        return;
+    }
+    // Builds without levels: a line is judged by what it says. A flood is not combed through:
+    // beyond the first bytes, only reads of an ordinary size are (FFmpeg tells of a failure in
+    // a few lines, not in a megabyte).
+    fed_ += lines.size();
+    if (fed_ > kContentBudget && lines.size() > kLargeRead)
+        return;
     if (!damage_ && TellsOfDamage(lines))
         damage_ = true;
     if (lines_.size() >= kKeep)
         return;
-    // Cheap first look: with levels, a chunk without an error level holds no error line.
-    if (prefixed_ && std::none_of(std::begin(kErrorLevels), std::end(kErrorLevels),
-                                  [lines](std::string_view level) {
-                                      return Contains(lines, "[" + std::string(level) + "]");
-                                  }))
+    // Cheap first look over the whole chunk: most chunks hold no error line at all.
+    if (std::none_of(std::begin(kErrorMarks), std::end(kErrorMarks),
+                     [lines](std::string_view mark) { return Contains(lines, mark); }))
         return;
     while (!lines.empty() && lines_.size() < kKeep) {
         const std::size_t end = lines.find_first_of("\r\n");

@@ -56,8 +56,14 @@ public:
 private:
     void Line(std::string_view line);
 
+    // Without levels, what a flood holds beyond this is only looked at in reads of an ordinary
+    // size.
+    static constexpr std::size_t kContentBudget = 1 << 20;
+    static constexpr std::size_t kLargeRead = 64 * 1024;
+
     bool prefixed_ = false;
     bool damage_ = false;
+    std::size_t fed_ = 0;
     std::vector<std::string> lines_;
 };
 
