@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -298,8 +299,8 @@ TEST_F(CliFaults, ChosenFFmpegDeletedBeforeAStartNamesTheFile) {
 
 namespace {
 
-// Children of pid named name (running), as pids.
-std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
+// Running children of parent whose command line holds part, as pids.
+std::vector<pid_t> ChildrenRunning(pid_t parent, const std::string& part) {
     std::vector<pid_t> found;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string pid = entry.path().filename().string();
@@ -307,13 +308,17 @@ std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
             continue;
         std::string text;
         std::getline(std::ifstream(entry.path() / "stat"), text);
-        const std::size_t open = text.find('('), close = text.rfind(')');
-        if (open == std::string::npos || close == std::string::npos)
+        const std::size_t close = text.rfind(')');
+        if (close == std::string::npos)
             continue;
         long ppid = 0;
         char state = '?';
-        if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 &&
-            ppid == parent && text.substr(open + 1, close - open - 1) == name && state != 'Z')
+        if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &ppid) != 2 ||
+            ppid != parent || state == 'Z')
+            continue;
+        std::string cmdline;
+        std::getline(std::ifstream(entry.path() / "cmdline"), cmdline, '\n');
+        if (cmdline.find(part) != std::string::npos)
             found.push_back(static_cast<pid_t>(std::stol(pid)));
     }
     return found;
@@ -358,14 +363,22 @@ TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir / "runner.out").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir / "runner.err").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_EQ(posix_spawn(&runner, pointers[0], &actions, nullptr, pointers.data(), environ),
                   0);
         posix_spawn_file_actions_destroy(&actions);
+        // Whatever goes wrong below, the program does not outlive the test.
+        const std::unique_ptr<pid_t, void (*)(pid_t*)> guard(&runner, [](pid_t* pid) {
+            if (*pid > 0 && kill(*pid, SIGKILL) == 0)
+                waitpid(*pid, nullptr, 0);
+        });
 
         std::vector<pid_t> ffmpeg;
-        for (int i = 0; i < 1500 && ffmpeg.empty(); ++i) {
+        for (int i = 0; i < 6000 && ffmpeg.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ffmpeg = ChildrenNamed(runner, "ffmpeg");
+            // The conversion, not a capability probe: it writes our partial file.
+            ffmpeg = ChildrenRunning(runner, ".slow.mp3.kestrine-");
         }
         ASSERT_EQ(ffmpeg.size(), 1u) << "FFmpeg never started";
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -373,9 +386,11 @@ TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
 
         int status = 0;
         ASSERT_EQ(waitpid(runner, &status, 0), runner);
+        runner = 0; // reaped: nothing for the guard to do
         EXPECT_EQ(ReapUntilNoneLeft(std::chrono::seconds(3)), std::vector<std::string>{});
         if (signal == SIGTERM) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << status << faults::ReadBytes(dir / "runner.err");
             EXPECT_EQ(faults::ReadBytes(dir / "runner.out"), "quit\n");
             EXPECT_TRUE(fs::exists(config / "Tallowmere" / "Kestrine" / "settings.ini"));
             EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
