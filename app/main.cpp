@@ -5,25 +5,87 @@
 #include "platform/StopSignals.h"
 #include "ui/StopOnSignal.h"
 
-// The program reads no command line: arguments of any start have no effect.
+#include <QByteArrayList>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The files named on the command line (what Qt's own options left), absolute against the current
+// folder, in their file-system bytes. "--" ends the options; any other word that begins with "-"
+// before it is an option the program does not have, and is passed over with a word about it.
+QByteArrayList CommandLineFiles(int argc, char** argv) {
+    std::error_code error;
+    const std::string here = std::filesystem::current_path(error).string();
+    QByteArrayList files;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (options && std::strcmp(word, "--") == 0) {
+            options = false;
+            continue;
+        }
+        if (options && word[0] == '-') {
+            std::fprintf(stderr, "Kestrine: unknown option %s is ignored\n", word);
+            continue;
+        }
+        if (word[0] == '\0')
+            continue;
+        QByteArray path(word);
+        if (!path.startsWith('/')) {
+            if (here.empty()) {
+                std::fprintf(stderr, "Kestrine: %s is left out: the current folder is unknown\n",
+                             word);
+                continue;
+            }
+            path = QByteArray::fromStdString(here) + '/' + path;
+        }
+        files.push_back(path);
+    }
+    return files;
+}
+
+std::vector<std::string> ToPaths(const QByteArrayList& files) {
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(files.size()));
+    for (const QByteArray& file : files)
+        paths.push_back(file.toStdString());
+    return paths;
+}
+
+} // namespace
+
+// `kestrine FILE...` converts the files with the saved profile into the saved folder, as if they
+// had been picked after "Convert...".
 int main(int argc, char* argv[]) {
     platform::Application app(argc, argv);
     // The title is the application's name, so boxes take it as their caption; windows keep their
     // own captions ("Kestrine with FFmpeg (2/5)") without the name appended to them.
     QApplication::setApplicationName(QString::fromUtf8(kestrine::strings::kAppTitle));
+    const QByteArrayList files = CommandLineFiles(argc, argv);
 
-    // One instance per user and display: a later start asks the running one to show itself and
-    // ends.
+    // One instance per user and display: a later start asks the running one to show itself,
+    // hands it its files, and ends.
     platform::InstanceChannel channel;
-    if (!channel.Claim())
+    if (!channel.Claim(files))
         return 0;
 
     kestrine::TfrmMain frmMain;
     QObject::connect(&channel, &platform::InstanceChannel::ShowRequested, &frmMain,
                      &kestrine::TfrmMain::WMShowInstance);
+    QObject::connect(
+        &channel, &platform::InstanceChannel::FilesRequested, &frmMain,
+        [&frmMain](const QByteArrayList& handed) { frmMain.ConvertFiles(ToPaths(handed)); });
     // SIGTERM at the end of a session, or a kill: FFmpeg stops, the settings are saved.
     const auto stopSignals = kestrine::StopOnSignals(frmMain);
     frmMain.show();
+    if (!files.isEmpty())
+        frmMain.ConvertFiles(ToPaths(files));
     app.exec();
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kestrine {
 
 std::string OutputPathOf(std::string_view input, std::string_view ext, bool sameAsInput,
@@ -44,6 +47,8 @@ void TBatchQueue::FailRest(std::string_view reason) {
 bool TBatchQueue::Complete(const TProcessInfo& completion) {
     if (!completion.Converted())
         RecordFailure(completion.Reason);
+    else
+        ++ConvertedCount;
     return MoveNext();
 }
 
@@ -51,6 +56,26 @@ bool TBatchQueue::MoveNext() {
     if (Index < Count())
         ++Index;
     return !Finished();
+}
+
+void TBatchQueue::Append(std::vector<std::string> files) {
+    Files.insert(Files.end(), std::make_move_iterator(files.begin()),
+                 std::make_move_iterator(files.end()));
+}
+
+double TBatchQueue::Progress(std::int32_t percent) const {
+    if (Count() == 0)
+        return 0;
+    const double current = Finished() ? 0 : std::clamp(percent, 0, 100) / 100.0;
+    return std::min(1.0, (std::min(Index, Count()) + current) / Count());
+}
+
+std::string TBatchQueue::Summary() const {
+    std::string text = std::to_string(ConvertedCount) +
+                       (ConvertedCount == 1 ? " file converted" : " files converted");
+    if (!Failures.empty())
+        text += ", " + std::to_string(Failures.size()) + " failed";
+    return text;
 }
 
 } // namespace kestrine

@@ -37,6 +37,8 @@ public:
     std::string FailedList;
     // The same files with the reason of each, in the same order.
     std::vector<TFileReason> Failures;
+    // The files that converted.
+    std::int32_t ConvertedCount = 0;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Files.size()); }
     // Every file has been handled.
@@ -60,6 +62,12 @@ public:
     bool Complete(const TProcessInfo& completion);
     // Moves to the next file; true when there is one.
     bool MoveNext();
+    // Adds files at the end of the batch; the counter's total grows with them.
+    void Append(std::vector<std::string> files);
+    // How much of the whole batch is done, 0 to 1, while the current file is at percent.
+    double Progress(std::int32_t percent) const;
+    // What the batch came to: "3 files converted, 1 failed", "1 file converted".
+    std::string Summary() const;
 
     std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
     // The reasons, one file a line ("name: reason"); "" when nothing failed.

@@ -92,6 +92,19 @@ std::uint32_t GetLittleEndian32(const char* in) {
     return value;
 }
 
+// Writes frames on a connected socket and closes it; false when not all of them went out.
+bool WriteAndClose(QLocalSocket& socket, const std::vector<QByteArray>& frames) {
+    for (const QByteArray& frame : frames)
+        socket.write(frame);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kConnectTimeoutMs)) {
+    }
+    const bool sent = socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kConnectTimeoutMs);
+    return sent;
+}
+
 } // namespace
 
 QString MainWindowClassName() {
@@ -169,6 +182,61 @@ QByteArray Encode(Type type, const QByteArray& payload) {
     return frame;
 }
 
+std::vector<QByteArray> EncodeFiles(const QByteArrayList& paths) {
+    std::vector<QByteArray> frames;
+    QByteArray body;
+    std::uint32_t count = 0;
+    auto flush = [&] {
+        if (count == 0)
+            return;
+        QByteArray payload;
+        PutLittleEndian32(payload, count);
+        payload.append(body);
+        frames.push_back(Encode(Type::Files, payload));
+        body.clear();
+        count = 0;
+    };
+    for (const QByteArray& path : paths) {
+        const qsizetype entry = 4 + path.size();
+        if (4 + entry > static_cast<qsizetype>(kMaxPayload))
+            continue;
+        if (4 + body.size() + entry > static_cast<qsizetype>(kMaxPayload))
+            flush();
+        PutLittleEndian32(body, static_cast<std::uint32_t>(path.size()));
+        body.append(path);
+        ++count;
+    }
+    flush();
+    return frames;
+}
+
+std::optional<QByteArrayList> DecodeFiles(const QByteArray& payload) {
+    if (payload.size() < 4)
+        return std::nullopt;
+    const std::uint32_t count = GetLittleEndian32(payload.constData());
+    // Every path takes at least 5 bytes: no count can claim more than the payload holds.
+    if (count > static_cast<std::uint32_t>(payload.size() / 5))
+        return std::nullopt;
+    QByteArrayList paths;
+    qsizetype at = 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (payload.size() - at < 4)
+            return std::nullopt;
+        const std::uint32_t length = GetLittleEndian32(payload.constData() + at);
+        at += 4;
+        if (length == 0 || length > static_cast<std::uint32_t>(payload.size() - at))
+            return std::nullopt;
+        QByteArray path = payload.mid(at, length);
+        at += length;
+        if (!path.startsWith('/') || path.contains('\0'))
+            return std::nullopt;
+        paths.push_back(std::move(path));
+    }
+    if (at != payload.size())
+        return std::nullopt;
+    return paths;
+}
+
 std::vector<Message> Reader::Feed(const QByteArray& bytes) {
     std::vector<Message> done;
     if (broken_)
@@ -184,20 +252,27 @@ std::vector<Message> Reader::Feed(const QByteArray& bytes) {
         const std::uint32_t length = GetLittleEndian32(head + 8);
         if (std::memcmp(head, kMagic, sizeof kMagic) != 0 ||
             static_cast<std::uint8_t>(head[4]) != kVersion || head[6] != '\0' || head[7] != '\0' ||
-            length > kMaxPayload || ++messages_ > kMaxMessages) {
+            length > kMaxPayload || messages_ >= kMaxMessages) {
             // The frame and all after it are dropped; what came whole before it stands.
             broken_ = true;
             pending_.clear();
             return done;
         }
+        // A frame counts once, when it is whole, however many pieces it came in.
         if (pending_.size() < kHeaderSize + static_cast<qsizetype>(length))
             break;
+        ++messages_;
         const auto type = static_cast<Type>(static_cast<std::uint8_t>(head[5]));
         QByteArray payload = pending_.mid(kHeaderSize, length);
         pending_.remove(0, kHeaderSize + length);
-        if (type == Type::Show && payload.isEmpty())
-            done.push_back({type, std::move(payload)});
-        // Any other type, or a show that carries something, is not understood: skipped.
+        if (type == Type::Show && payload.isEmpty()) {
+            done.push_back({type, std::move(payload), {}});
+        } else if (type == Type::Files) {
+            if (std::optional<QByteArrayList> files = DecodeFiles(payload))
+                done.push_back({type, {}, std::move(*files)});
+        }
+        // Any other type, a show that carries something or files not well formed are not
+        // understood: skipped.
     }
     return done;
 }
@@ -219,7 +294,7 @@ InstanceChannel::InstanceChannel(QString name, QObject* parent)
 
 InstanceChannel::~InstanceChannel() = default;
 
-bool InstanceChannel::Claim() {
+bool InstanceChannel::Claim(const QByteArrayList& files) {
     const InstanceFolder folder = FindInstanceFolder();
     if (folder.path.isEmpty()) {
         // Without a private folder there is no channel: a later start gets a window of its own.
@@ -231,7 +306,7 @@ bool InstanceChannel::Claim() {
     path_ = QDir(folder.path).filePath(name_);
     StartLock lock(path_ + QStringLiteral(".lock"));
 
-    switch (SendShowRequest()) {
+    switch (SendRequests(files)) {
     case Peer::Ours:
         return false;
     case Peer::Stranger:
@@ -255,7 +330,7 @@ bool InstanceChannel::Claim() {
     return true;
 }
 
-InstanceChannel::Peer InstanceChannel::SendShowRequest() {
+InstanceChannel::Peer InstanceChannel::SendRequests(const QByteArrayList& files) {
     QLocalSocket socket;
     socket.connectToServer(path_, QIODevice::WriteOnly);
     if (!socket.waitForConnected(kConnectTimeoutMs))
@@ -265,12 +340,41 @@ InstanceChannel::Peer InstanceChannel::SendShowRequest() {
         socket.abort();
         return Peer::Stranger;
     }
-    socket.write(instance_message::Encode(instance_message::Type::Show));
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kConnectTimeoutMs);
+    // The show request first, so that an instance that knows no files still shows itself; the
+    // files in as many messages, and connections, as the bounds ask for.
+    std::vector<QByteArray> frames{instance_message::Encode(instance_message::Type::Show)};
+    for (QByteArray& frame : instance_message::EncodeFiles(files))
+        frames.push_back(std::move(frame));
+    std::vector<std::vector<QByteArray>> connections(1);
+    qint64 bytes = 0;
+    for (QByteArray& frame : frames) {
+        if (static_cast<int>(connections.back().size()) >= instance_message::kMaxMessages ||
+            bytes + frame.size() > instance_message::kMaxBytesPerConnection) {
+            connections.emplace_back();
+            bytes = 0;
+        }
+        bytes += frame.size();
+        connections.back().push_back(std::move(frame));
+    }
+    bool sent = WriteAndClose(socket, connections.front());
+    for (std::size_t i = 1; i < connections.size() && sent; ++i)
+        sent = SendFrames(connections[i]);
+    if (!sent && !files.isEmpty())
+        Warn(QStringLiteral("the running instance could not be handed all files"));
     return Peer::Ours;
+}
+
+bool InstanceChannel::SendFrames(const std::vector<QByteArray>& frames) {
+    QLocalSocket socket;
+    socket.connectToServer(path_, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    const std::optional<unsigned> uid = PeerUid(static_cast<int>(socket.socketDescriptor()));
+    if (!uid || *uid != ::geteuid()) {
+        socket.abort();
+        return false;
+    }
+    return WriteAndClose(socket, frames);
 }
 
 void InstanceChannel::OnNewConnection() {
@@ -295,6 +399,8 @@ void InstanceChannel::Serve(QLocalSocket* socket) {
         for (const auto& message : reader->Feed(socket->readAll())) {
             if (message.type == instance_message::Type::Show)
                 emit ShowRequested();
+            else if (message.type == instance_message::Type::Files)
+                emit FilesRequested(message.files);
         }
         if (reader->Broken())
             socket->abort();

@@ -5,9 +5,10 @@
 // show itself and ends. A channel left behind by an instance that died is taken over, and a lock
 // serialises starts so that two starts at the same moment give exactly one running instance.
 // Both ends check that the other runs as the same user, and the channel carries only small,
-// framed, versioned messages.
+// framed, versioned messages. A start with files hands them to the running instance.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QObject>
 #include <QString>
 
@@ -51,15 +52,25 @@ inline constexpr int kMaxMessages = 16;
 inline constexpr qint64 kMaxBytesPerConnection = 4 * (qint64{kMaxPayload} + kHeaderSize);
 
 enum class Type : std::uint8_t {
-    Show = 1, // show the running instance; no payload
+    Show = 1,  // show the running instance; no payload
+    Files = 2, // convert these files: a count, then each path's length and bytes (4-byte
+               // little-endian numbers); paths absolute, in their file-system bytes
 };
 
 struct Message {
     Type type;
     QByteArray payload;
+    QByteArrayList files; // of a files message
 };
 
 QByteArray Encode(Type type, const QByteArray& payload = {});
+
+// The files messages that carry paths, each within the payload bound, in order. A path that
+// could not fit one message (none on Linux can) is left out.
+std::vector<QByteArray> EncodeFiles(const QByteArrayList& paths);
+// The paths of a files payload; nothing when it is not well formed (counts or lengths that do not
+// add up, an empty or relative path, a path with a zero byte).
+std::optional<QByteArrayList> DecodeFiles(const QByteArray& payload);
 
 // Cuts the bytes of one connection into messages. A frame of another magic or version, or
 // longer than the bounds, makes the rest of the connection unreadable: Broken() turns true and
@@ -91,8 +102,9 @@ public:
 
     // Returns true when this process is now the running instance, and listens on the channel
     // unless no private folder could be had (it then says why on standard error). Returns false
-    // when another instance of this user runs; it has been sent the show request.
-    bool Claim();
+    // when another instance of this user runs; it has been sent the show request, and files
+    // (absolute paths) to convert when there are any.
+    bool Claim(const QByteArrayList& files = {});
 
     QString Name() const { return name_; }
     // The full path of the channel, once Claim() found its folder; else empty.
@@ -101,10 +113,14 @@ public:
 signals:
     // A later start asked this instance to show itself.
     void ShowRequested();
+    // A later start handed over files to convert (absolute paths in their file-system bytes).
+    void FilesRequested(const QByteArrayList& files);
 
 private:
     enum class Peer { None, Ours, Stranger };
-    Peer SendShowRequest();
+    Peer SendRequests(const QByteArrayList& files);
+    // Sends frames on a connection of their own; false when no instance of ours took them.
+    bool SendFrames(const std::vector<QByteArray>& frames);
     void OnNewConnection();
     void Serve(QLocalSocket* socket);
 

@@ -21,6 +21,7 @@ packages=(
     libgtest-dev   # GoogleTest for the unit tests
     clang-format   # the format check that runs with the tests
     clang          # make fuzz: libFuzzer targets
+    dbus-daemon    # a private session bus for the desktop-notification tests
     xvfb           # a virtual display for screenshots
     xauth
     libx11-dev     # make bench: watches a virtual display (xvfb) for the program's window

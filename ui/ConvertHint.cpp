@@ -5,6 +5,7 @@
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
 #include "platform/Application.h"
+#include "platform/DesktopNotify.h"
 #include "ui/Messages.h"
 #include "ui/SettingsStore.h"
 #include "ui/Style.h"
@@ -69,6 +70,15 @@ void TfrmConvert::StartStep() {
                                      : name);
     setWindowTitle(ToQt(queue.Caption()));
     ui->suiProgressBar2->setValue(0);
+    ShowBatchProgress(0);
+}
+
+void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
+    const int whole = static_cast<int>(queue.Progress(percent) * 100);
+    if (whole == taskbarPercent)
+        return;
+    taskbarPercent = whole;
+    platform::SetTaskbarProgress(whole / 100.0, true);
 }
 
 void TfrmConvert::FormShow() {
@@ -98,6 +108,10 @@ void TfrmConvert::StartOrEnd() {
 void TfrmConvert::FormClose() {
     if (process.Running)
         process.Stop(0);
+    QWidget* owner = parentWidget();
+    endedInBackground = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
+    if (taskbarPercent >= 0)
+        platform::SetTaskbarProgress(0, false);
 }
 
 void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
@@ -107,10 +121,13 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
         ui->suiProgressBar2->setValue(info.Percent);
         ui->lTimeElapsed->setText(ToQt(info.Elapsed));
         ui->lTimeEstimated->setText(ToQt(info.Estimated));
+        ShowBatchProgress(info.Percent);
         return;
     }
     if (!info.Converted())
         queue.RecordFailure(info.Reason);
+    else
+        ++queue.ConvertedCount;
     if (info.Status == kStatusInUse) {
         ShowAppMessage(this, PathToQt(process.OutputFile) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
@@ -123,6 +140,15 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
         return;
     }
     StartOrEnd();
+}
+
+bool TfrmConvert::AddFiles(std::vector<std::string> files) {
+    if (batchOver || files.empty())
+        return !batchOver;
+    queue.Append(std::move(files));
+    if (!queue.Finished())
+        setWindowTitle(ToQt(queue.Caption()));
+    return true;
 }
 
 void TfrmConvert::bStopClick() {

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,14 @@ public:
     const std::string& FailedList() const { return queue.FailedList; }
     const TBatchQueue& Queue() const { return queue; }
 
+    // Adds files at the end of the batch under way; its caption's total grows. False once the
+    // batch has ended: the files were not taken.
+    bool AddFiles(std::vector<std::string> files);
+
+    // Neither this window nor its owner was the active window when the batch ended: the user
+    // was elsewhere.
+    bool EndedInBackground() const { return endedInBackground; }
+
     void done(int result) override;
     void reject() override;
 
@@ -65,6 +75,8 @@ private:
     // reported in the standard error box and ends the batch, the files not converted named.
     void StartOrEnd();
     void WMConvertInfo(const TProcessInfo& info);
+    // The batch's progress on the taskbar entry, sent when its whole percent changes.
+    void ShowBatchProgress(std::int32_t percent);
 
     std::unique_ptr<Ui::TfrmConvert> ui;
     const ISettingsView& mainWindow;
@@ -74,6 +86,8 @@ private:
     // Set once the batch has ended (last file, "Stop" or a close): any notice that still
     // arrives belongs to a finished batch and is dropped.
     bool batchOver = false;
+    bool endedInBackground = false;
+    int taskbarPercent = -1;
 };
 
 } // namespace kestrine

@@ -11,9 +11,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
+class QMimeData;
+class QTimer;
+
+namespace platform {
+class DesktopNotifier;
+}
 
 namespace Ui {
 class TfrmMain;
@@ -22,6 +29,7 @@ class TfrmMain;
 namespace kestrine {
 
 class TConvertProcess;
+class TfrmConvert;
 
 class TfrmMain : public QWidget, public ISettingsView {
     Q_OBJECT
@@ -59,6 +67,17 @@ public:
     // centre, y its top.
     QPoint ProfileMenuPoint() const;
 
+    // Converts files as if they had been picked in the file dialog of "Convert...": the same
+    // checks, progress window and end message. A folder among them gives the regular files directly
+    // in it, sorted by name. During a batch they are added at its end; while another modal window
+    // is open, or "Convert..." is asking for files, they wait until the main window is free.
+    // Always starts from the event loop, never inside the caller.
+    void ConvertFiles(std::vector<std::string> paths);
+
+    // The local files of dropped data (file: addresses of this host, in their file-system
+    // bytes); anything else is left out.
+    static std::vector<std::string> DroppedFiles(const QMimeData& data);
+
 public slots:
     void bConvertClick();
     void bBrowserClick();
@@ -88,6 +107,10 @@ protected:
     // Keeps the form's shortcuts (Ctrl+P, Ctrl+A) from being taken by a child that has a use of
     // its own for the keys, such as the folder edit's select-all.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dropped on the window are converted; not while a batch or a dialog is up.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -96,6 +119,16 @@ private:
     void BuildProfileMenu();
     void BuildAdvancedMenu();
     void RefreshExtLabel();
+    // The checks before a batch, in order: the output folder (created on request), a profile,
+    // the chosen FFmpeg. False, after saying why, when the batch cannot start.
+    bool ConvertChecks();
+    // Runs the progress window on files and shows the end message.
+    void RunBatch(std::vector<std::string> files);
+    // Starts the files waiting, unless the main window is not free yet (then tries again later).
+    void StartPending();
+    // A modal window or a popup is up, or "Convert..." is under way.
+    bool Busy() const;
+    bool TakesDrops() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<TConvertProcess> convertProcess;
@@ -117,6 +150,13 @@ private:
     bool shown = false;
     bool profileItemsWired = false;
     bool closed = false;
+    // The progress window while its batch runs; files that arrive then join it.
+    TfrmConvert* frmConvertRunning = nullptr;
+    bool inConvertFlow = false;
+    std::vector<std::string> pendingFiles;
+    QTimer* pendingTimer = nullptr;
+    // Says that a batch has ended when the user was elsewhere.
+    platform::DesktopNotifier* notifier = nullptr;
 };
 
 } // namespace kestrine

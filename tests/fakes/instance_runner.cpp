@@ -1,11 +1,16 @@
 // Claims the single-instance channel named on its command line ("-": the program's own name for
 // the display in its environment), like the program does at start. Prints "primary" or
 // "secondary" on a line; as the primary it prints "show" for every show request and runs until
-// it is killed or its time (second argument, ms) is up.
+// it is killed or its time (second argument, ms) is up. A third argument names a file of paths,
+// each followed by a NUL byte: the files a start hands over. For the files it is handed the
+// primary prints "files COUNT SHA1" with the count and digest of all files so far (each path
+// followed by a NUL byte).
 
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -14,13 +19,21 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: instance_runner NAME LIFETIME_MS\n");
+        std::fprintf(stderr, "usage: instance_runner NAME LIFETIME_MS [FILE_LIST]\n");
         return 2;
+    }
+    QByteArrayList files;
+    if (argc > 3) {
+        QFile list(QString::fromLocal8Bit(argv[3]));
+        if (!list.open(QIODevice::ReadOnly))
+            return 2;
+        files = list.readAll().split('\0');
+        files.removeLast(); // after the last NUL
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     platform::InstanceChannel channel(name == QStringLiteral("-") ? platform::MainWindowClassName()
                                                                   : name);
-    if (!channel.Claim()) {
+    if (!channel.Claim(files)) {
         std::printf("secondary\n");
         return 0;
     }
@@ -30,6 +43,17 @@ int main(int argc, char* argv[]) {
         std::printf("show\n");
         std::fflush(stdout);
     });
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    qsizetype count = 0;
+    QObject::connect(&channel, &platform::InstanceChannel::FilesRequested,
+                     [&](const QByteArrayList& handed) {
+                         for (const QByteArray& path : handed)
+                             digest.addData(path + '\0');
+                         count += handed.size();
+                         std::printf("files %lld %s\n", static_cast<long long>(count),
+                                     digest.result().toHex().constData());
+                         std::fflush(stdout);
+                     });
     QTimer::singleShot(std::atoi(argv[2]), &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -11,15 +11,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,18 @@ protected:
             paths << path;
         }
         return paths;
+    }
+
+    // Drops data on the main window as a file manager would; true when the drop was taken.
+    bool Drop(const QMimeData& data) {
+        QDragEnterEvent enter(QPoint(20, 80), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(frm.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(20, 80), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frm.get(), &drop);
+        return drop.isAccepted();
     }
 
     void Convert() {
@@ -387,6 +402,105 @@ TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
 
     frmConvert.reset();
     EXPECT_EQ(process.NotifyWindow.data(), nullptr);
+}
+
+// Dropped files go through the same checks, progress window and end message as picked ones,
+// without the file dialog; a dropped folder gives the regular files directly in it, sorted by
+// name; addresses of other hosts and schemes are left out. While the batch runs the window
+// takes no drops.
+TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
+    const QStringList loose = Inputs({{"zeta.avi", "progress"}});
+    ASSERT_TRUE(QDir(In()).mkpath(QStringLiteral("folder/sub")));
+    const QStringList inFolder = Inputs({{"folder/b.avi", "broken"}, {"folder/a.avi", "progress"}});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(loose[0]), QUrl::fromLocalFile(In() + "/folder"),
+                  QUrl(QStringLiteral("https://example.org/clip.avi")),
+                  QUrl(QStringLiteral("file://elsewhere/clip.avi"))});
+    QStringList started;
+    watcher.onNotice = [&](TfrmConvert* p, const kestrine::TProcessInfo&) {
+        const QString name = p->findChild<QLabel*>(QStringLiteral("lConvertName"))->text();
+        if (started.isEmpty() || started.back() != name)
+            started << name;
+    };
+    bool tookDropDuringBatch = true;
+    watcher.When([&](TfrmConvert*) {
+        tookDropDuringBatch = Drop(data);
+        return true;
+    });
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.sight.results.empty(); }, 20000));
+    QTest::qWait(50);
+    EXPECT_FALSE(tookDropDuringBatch);
+    EXPECT_EQ(watcher.sight.results.size(), 1u);
+    EXPECT_EQ(started, QStringList({QStringLiteral("zeta.mp3"), QStringLiteral("a.mp3"),
+                                    QStringLiteral("b.mp3")}));
+    EXPECT_EQ(watcher.sight.captions.last(), QStringLiteral("Kestrine with FFmpeg (3/3)"));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/zeta.mp3")));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/a.mp3")));
+    ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("b.avi, file conversion failed."));
+    EXPECT_TRUE(hooks.fileRequests.empty());
+    EXPECT_EQ(frm->LastInputDir(), (In() + QLatin1Char('/')).toStdString());
+
+    // The same checks in the same order: a missing output folder is asked about first, and
+    // declined it ends the drop with nothing converted.
+    hooks.messages.clear();
+    watcher.sight = {};
+    Edit()->setText(work.path() + QStringLiteral("/missing"));
+    frm->SetProfileText("");
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hooks.messages.empty(); }));
+    QTest::qWait(50);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_TRUE(watcher.sight.results.empty());
+
+    // Only addresses of local files count, in their file-system bytes.
+    QMimeData strange;
+    strange.setUrls({QUrl::fromEncoded("file:///tmp/caf%E9.avi"),
+                     QUrl::fromEncoded("file://localhost/tmp/x%20y.avi"),
+                     QUrl(QStringLiteral("ftp://host/z.avi"))});
+    EXPECT_EQ(TfrmMain::DroppedFiles(strange),
+              (std::vector<std::string>{"/tmp/caf\xe9.avi", "/tmp/x y.avi"}));
+    QMimeData text;
+    text.setText(QStringLiteral("/tmp/clip.avi"));
+    EXPECT_FALSE(Drop(text));
+}
+
+// Files handed over while a batch runs join it at its end, and its counter's total grows; files
+// that come while another dialog is open wait, and start when it has closed.
+TEST_F(ConvertFlowTest, HandedOverFilesJoinTheBatchOrWaitForTheWindow) {
+    const QStringList files =
+        Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}, {"three.avi", "progress"}});
+    const QString pidFile = Out() + QStringLiteral("/one.mp3.pid");
+    watcher.When([&](TfrmConvert*) {
+        if (PidIn(pidFile) == 0)
+            return false;
+        frm->ConvertFiles({files[1].toStdString(), files[2].toStdString()});
+        ::kill(PidIn(pidFile), SIGKILL);
+        return true;
+    });
+    frm->ConvertFiles({files[0].toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.sight.results.empty(); }, 20000));
+    EXPECT_EQ(watcher.sight.captions.mid(1),
+              QStringList({QStringLiteral("Kestrine with FFmpeg (1/1)"),
+                           QStringLiteral("Kestrine with FFmpeg (1/3)"),
+                           QStringLiteral("Kestrine with FFmpeg (2/3)"),
+                           QStringLiteral("Kestrine with FFmpeg (3/3)")}));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/three.mp3")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hooks.messages.size() == 1u; }));
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("one.avi, file conversion failed."));
+
+    QDialog other(frm.get());
+    other.setModal(true);
+    other.show();
+    QFile::remove(Out() + QStringLiteral("/two.mp3"));
+    frm->ConvertFiles({files[1].toStdString()});
+    QTest::qWait(300);
+    EXPECT_EQ(watcher.sight.results.size(), 1u);
+    other.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.sight.results.size() == 2u; }, 10000));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/two.mp3")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "GuiHooks.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
@@ -40,15 +41,16 @@ protected:
         }
     }
 
-    // Starts the program as the desktop would, with arguments it must not read.
-    QProcess& Launch() {
+    // Starts the program as the desktop would.
+    QProcess& Launch(const QStringList& arguments = {}, const QString& folder = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", config.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         process->setProcessEnvironment(env);
-        process->start(QStringLiteral(KESTRINE_APP), {"/no/such/file.avi", "--help"});
+        process->setWorkingDirectory(folder);
+        process->start(QStringLiteral(KESTRINE_APP), arguments);
         EXPECT_TRUE(process->waitForStarted(5000));
         processes.push_back(std::move(process));
         return *processes.back();
@@ -183,4 +185,45 @@ TEST_F(Startup, StartsAtTheSameMomentLeaveExactlyOneRunning) {
             EXPECT_EQ(p->exitCode(), 0);
         }
     }
+}
+
+// `kestrine FILE` converts with the saved settings; a second start with a file (a relative name)
+// while the batch runs ends with 0 and its file joins the batch of the first.
+TEST_F(Startup, FilesOfASecondStartJoinTheBatchOfTheFirst) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString in = work.filePath(QStringLiteral("in"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(in) && QDir().mkpath(out));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString settings = config.filePath(QStringLiteral("Tallowmere/Kestrine"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    write(settings + QStringLiteral("/settings.ini"),
+          "[Options]\nOutputDirectory=" + QFile::encodeName(out) +
+              "\nOutputFormat=MP3 - MPEG Layer-3 Audio\nSameInput=0\nAnotherFFmpeg=" +
+              QByteArray(FAKE_FFMPEG) + "\nNotUseAnotherFFmpeg=0\n");
+    write(in + QStringLiteral("/first.avi"), "hang");
+    write(in + QStringLiteral("/other.avi"), "progress");
+
+    QProcess& first = Launch({in + QStringLiteral("/first.avi")});
+    const QString pidFile = out + QStringLiteral("/first.mp3.pid");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pidFile); }, 10000));
+    QProcess& second = Launch({QStringLiteral("other.avi")}, in);
+    ASSERT_TRUE(WaitForEnd(second));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    QTest::qWait(300); // the files are on their way over the channel
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/other.mp3")));
+
+    // The first file ends (its FFmpeg killed); the batch goes on to the handed-over file.
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    ::kill(static_cast<pid_t>(pid.readAll().trimmed().toInt()), SIGKILL);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(out + QStringLiteral("/other.mp3")); }, 10000));
+    EXPECT_EQ(first.state(), QProcess::Running);
 }

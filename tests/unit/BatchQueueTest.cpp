@@ -85,3 +85,27 @@ TEST(BatchQueue, InUseAndDeclinedCountAsFailed) {
     EXPECT_FALSE(queue.Complete(Completion(false)));
     EXPECT_EQ(queue.FailedList, "x.avi, y.avi, ");
 }
+
+// Files added while the batch runs come at its end and count in its total; the summary counts
+// what converted and what failed, also of the added files.
+TEST(BatchQueue, FilesAddedDuringTheBatchAndTheSummary) {
+    TBatchQueue queue({"/a/one.avi", "/a/two.avi"});
+    EXPECT_DOUBLE_EQ(queue.Progress(50), 0.25);
+    EXPECT_TRUE(queue.Complete(Completion(true)));
+    queue.Append({"/b/three.avi", "/b/four.avi"});
+    EXPECT_EQ(queue.Caption(), "Kestrine with FFmpeg (2/4)");
+    EXPECT_DOUBLE_EQ(queue.Progress(100), 0.5);
+    EXPECT_TRUE(queue.Complete(Completion(false)));
+    EXPECT_EQ(queue.CurrentInput(), "/b/three.avi");
+    EXPECT_TRUE(queue.Complete(Completion(true)));
+    EXPECT_FALSE(queue.Complete(Completion(true)));
+    EXPECT_DOUBLE_EQ(queue.Progress(30), 1.0);
+    EXPECT_EQ(queue.Summary(), "3 files converted, 1 failed");
+
+    TBatchQueue one({"/a/x.avi"});
+    EXPECT_FALSE(one.Complete(Completion(true)));
+    EXPECT_EQ(one.Summary(), "1 file converted");
+    TBatchQueue none({"/a/x.avi"});
+    none.FailRest("gone");
+    EXPECT_EQ(none.Summary(), "0 files converted, 1 failed");
+}

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -195,6 +196,70 @@ TEST(SingleInstanceMessages, ReaderTakesWholeFramesOnly) {
     EXPECT_FALSE(skipping.Broken());
 }
 
+// Files travel as the bytes of their names, also where those are not UTF-8; a list longer than
+// one message's bound goes in several. A files payload that is not well formed is skipped like
+// an unknown type, and what follows it still counts.
+TEST(SingleInstanceMessages, FilesKeepTheirBytesAndBadListsAreSkipped) {
+    const QByteArrayList paths{"/clips/caf\xe9 one.avi", "/x", QByteArray("/a\nb.mkv")};
+    const std::vector<QByteArray> frames = message::EncodeFiles(paths);
+    ASSERT_EQ(frames.size(), 1u);
+    message::Reader reader;
+    const auto got = reader.Feed(frames[0]);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, message::Type::Files);
+    EXPECT_EQ(got[0].files, paths);
+
+    QByteArrayList many;
+    for (int i = 0; i < 1500; ++i)
+        many << "/" + QByteArray(999, static_cast<char>('a' + i % 26));
+    const std::vector<QByteArray> split = message::EncodeFiles(many);
+    ASSERT_EQ(split.size(), 2u);
+    // On one connection, in the small pieces a socket delivers: each frame is one message.
+    QByteArray stream;
+    for (const QByteArray& frame : split) {
+        EXPECT_LE(frame.size() - message::kHeaderSize, qsizetype{message::kMaxPayload});
+        stream += frame;
+    }
+    message::Reader pieces;
+    QByteArrayList joined;
+    for (qsizetype at = 0; at < stream.size(); at += 4096) {
+        for (const auto& m : pieces.Feed(stream.mid(at, 4096)))
+            joined += m.files;
+    }
+    EXPECT_FALSE(pieces.Broken());
+    EXPECT_EQ(joined, many);
+
+    auto payload = [](std::initializer_list<std::uint32_t> words, const QByteArray& tail) {
+        QByteArray bytes;
+        for (std::uint32_t w : words)
+            for (int i = 0; i < 4; ++i)
+                bytes.append(static_cast<char>((w >> (8 * i)) & 0xff));
+        return bytes + tail;
+    };
+    const QByteArray bad[] = {
+        payload({}, "ab"),                      // no count
+        payload({2, 2}, "/a"),                  // fewer paths than counted
+        payload({1, 9}, "/a"),                  // a length past the end
+        payload({1, 2}, "/abc"),                // bytes after the last path
+        payload({1, 0}, ""),                    // an empty path
+        payload({1, 5}, "clip."),               // a relative path
+        payload({1, 3}, QByteArray("/a\0", 3)), // a zero byte in a path
+        payload({0xffffffff}, ""),              // a count no payload can hold
+    };
+    const QByteArray show = message::Encode(message::Type::Show);
+    for (const QByteArray& p : bad) {
+        message::Reader skipping;
+        const auto after = skipping.Feed(message::Encode(message::Type::Files, p) + show);
+        ASSERT_EQ(after.size(), 1u) << p.toHex().toStdString();
+        EXPECT_EQ(after[0].type, message::Type::Show);
+        EXPECT_FALSE(skipping.Broken());
+    }
+    // An empty list is well formed, and asks nothing.
+    const auto none = message::DecodeFiles(payload({0}, ""));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->isEmpty());
+}
+
 TEST(SingleInstanceMessages, ABrokenFrameEndsTheConnectionWithoutEffect) {
     const QByteArray show = message::Encode(message::Type::Show);
     QByteArray otherVersion = show;
@@ -248,6 +313,41 @@ TEST_F(SingleInstance, SecondStartAsksTheFirstToShowAndEndsAtOnce) {
     EXPECT_TRUE(WaitForLine(*first, "show"));
     // The channel lives in the private folder.
     EXPECT_TRUE(QFileInfo::exists(ChannelPath(name)));
+    Kill(*first);
+}
+
+// A start with files hands them all over in order, also more than one connection holds, and
+// still ends at once with 0.
+TEST_F(SingleInstance, SecondStartHandsItsFilesToTheFirst) {
+    const QString name = ChannelName();
+    auto first = StartRunner(name);
+    ASSERT_TRUE(WaitForLine(*first, "primary"));
+
+    // All files handed over so far, and their count, as the runner reports them.
+    QCryptographicHash all(QCryptographicHash::Sha1);
+    qsizetype total = 0;
+    for (const int count : {2, 5000}) {
+        SCOPED_TRACE(count);
+        QByteArray list;
+        for (int i = 0; i < count; ++i)
+            list += "/clips/caf\xe9 " + QByteArray::number(i) +
+                    QByteArray(count > 2 ? 990 : 0, 'x') + '\0';
+        QTemporaryDir listDir;
+        QFile listFile(listDir.filePath(QStringLiteral("list")));
+        ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+        listFile.write(list);
+        listFile.close();
+        auto second = Start(QStringLiteral(INSTANCE_RUNNER),
+                            {name, QStringLiteral("20000"), listFile.fileName()}, Env());
+        ASSERT_TRUE(second->waitForFinished(10000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(second->readAllStandardOutput().trimmed(), "secondary");
+        EXPECT_TRUE(WaitForLine(*first, "show"));
+        all.addData(list);
+        total += count;
+        EXPECT_TRUE(WaitForLine(
+            *first, "files " + QByteArray::number(total) + " " + all.result().toHex(), 10000));
+    }
     Kill(*first);
 }
 

@@ -1,0 +1,97 @@
+#include "platform/DesktopNotify.h"
+
+#include "platform/Shell.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace platform {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kOpenFolder = QStringLiteral("open-folder");
+const QString kDesktopEntry = QStringLiteral("kestrine");
+const QString kAppUri = QStringLiteral("application://kestrine.desktop");
+// A desktop that is there answers at once; one that hangs costs the program nothing.
+constexpr int kCallTimeoutMs = 5000;
+
+// The session bus, when there is one. Without an address and without the usual socket of the
+// user's session no connection is tried: that could start a bus of its own.
+QDBusConnection SessionBus() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFile::exists(runtime + QStringLiteral("/bus")))
+            return QDBusConnection(QStringLiteral("kestrine-no-bus")); // never connected
+    }
+    return QDBusConnection::sessionBus();
+}
+
+} // namespace
+
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
+
+void DesktopNotifier::Notify(const QString& summary, const QString& body, const QString& folder) {
+    QDBusConnection bus = SessionBus();
+    if (!bus.isConnected())
+        return;
+    if (!listening_) {
+        listening_ = true;
+        bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                    SLOT(OnActionInvoked(uint, QString)));
+        bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                    SLOT(OnClosed(uint, uint)));
+    }
+    QStringList actions;
+    if (!folder.isEmpty())
+        actions << kOpenFolder << QStringLiteral("Open folder");
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    call << QString(kDesktopEntry) << uint{0} << QString(kDesktopEntry) << summary << body
+         << actions << hints << int{-1};
+    // No owner of the name, or no answer: the error reply is dropped, nothing is shown.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, folder](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<uint> reply = *done;
+                if (reply.isValid() && !folder.isEmpty())
+                    folders_.insert(reply.value(), folder);
+                done->deleteLater();
+            });
+}
+
+void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
+    // The signal goes to every program: only our notifications' action counts.
+    if (action != kOpenFolder || !folders_.contains(id))
+        return;
+    OpenFolder(folders_.value(id));
+}
+
+void DesktopNotifier::OnClosed(uint id, uint /*reason*/) {
+    folders_.remove(id);
+}
+
+void SetTaskbarProgress(double progress, bool visible) {
+    QDBusConnection bus = SessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage update = QDBusMessage::createSignal(
+        QStringLiteral("/com/canonical/unity/launcherentry/%1").arg(qHash(kAppUri)),
+        QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
+    QVariantMap properties;
+    properties.insert(QStringLiteral("progress"), visible ? progress : 0.0);
+    properties.insert(QStringLiteral("progress-visible"), visible);
+    update << kAppUri << properties;
+    bus.send(update);
+}
+
+} // namespace platform
