@@ -133,11 +133,11 @@ std::string_view CauseOf(std::string_view line, const TRunFacts& facts) {
         // "Stream map '0:a' matches no streams."
         const std::size_t open = line.find('\'');
         const std::size_t close = open == std::string_view::npos ? open : line.find('\'', open + 1);
-        const std::string_view spec =
+        const std::string_view mapped =
             close == std::string_view::npos ? line : line.substr(open + 1, close - open - 1);
-        if (Contains(spec, ":a"))
+        if (Contains(mapped, ":a"))
             return kNoSound;
-        if (Contains(spec, ":v"))
+        if (Contains(mapped, ":v"))
             return kNoPicture;
         return kNoStream;
     }

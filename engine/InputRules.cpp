@@ -140,10 +140,10 @@ std::string EncoderOf(const Tokens& tokens, char kind, std::string_view muxer) {
     const std::string_view longName = kind == 'a' ? "acodec" : "vcodec";
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         const std::string_view base = OptionBaseName(tokens[i]);
-        const std::string_view spec = OptionSpecifier(tokens[i]);
+        const std::string_view specifier = OptionSpecifier(tokens[i]);
         const bool forKind =
             base == longName || ((base == "c" || base == "codec") &&
-                                 (spec.empty() || spec == std::string_view(&kind, 1)));
+                                 (specifier.empty() || specifier == std::string_view(&kind, 1)));
         if (forKind && !IsOptionToken(tokens[i + 1]))
             named = tokens[i + 1];
     }
