@@ -258,8 +258,8 @@ TEST(CliPrintCommand, EachLineGivesTheShellTheArgumentsTheEngineLaunches) {
         ASSERT_EQ(printedWords.size(), launched.size()) << line;
         // ".NAME.kestrine-XXXXXX.EXT" beside NAME
         const auto nameOf = [](const std::string& arg) {
-            std::string name = fs::path(arg).filename().string();
-            return name.rfind("file:", 0) == 0 ? name.substr(5) : name;
+            std::string fileName = fs::path(arg).filename().string();
+            return fileName.rfind("file:", 0) == 0 ? fileName.substr(5) : fileName;
         };
         const std::string partial = nameOf(launched.back());
         const std::string printedName = nameOf(printedWords.back());
