@@ -8,7 +8,6 @@
 #include "engine/CommandLine.h"
 #include "engine/ConvertProcess.h"
 #include "platform/FileInUse.h"
-#include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/StopSignals.h"
 #include "profiles/Catalogue.h"
@@ -16,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 
 #include <algorithm>
 #include <csignal>
@@ -268,15 +268,21 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
     if (QCoreApplication::instance() == nullptr)
         ownApp = std::make_unique<QCoreApplication>(argc, argv);
 
-    const platform::MessageBoxHook previousHook =
-        platform::SetMessageBoxHook([&](const platform::MessageRequest& request) {
-            const std::string text = request.text.toStdString();
+    TBatchQueue queue = QueueOf(options);
+
+    int code;
+    {
+        TConvertProcess engine;
+        engine.ConfirmOverwrite = [&](const std::string& outputFile) {
+            const std::string text =
+                QFile::decodeName(QByteArray::fromStdString(outputFile)).toStdString() +
+                std::string(strings::kOverwriteQuestion);
             switch (options.overwrite) {
             case OverwriteAnswer::Yes:
-                return platform::MessageAnswer::Yes;
+                return true;
             case OverwriteAnswer::No:
                 err << "kestrine-cli: " << text << " no (--overwrite no)\n";
-                return platform::MessageAnswer::No;
+                return false;
             case OverwriteAnswer::Ask:
                 break;
             }
@@ -285,23 +291,15 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
             if (!std::getline(in, answer)) {
                 in.clear();
                 err << '\n';
-                return platform::MessageAnswer::No;
+                return false;
             }
             const std::string word = Lowered(answer);
-            return word == "y" || word == "yes" ? platform::MessageAnswer::Yes
-                                                : platform::MessageAnswer::No;
-        });
-
-    TBatchQueue queue = QueueOf(options);
-
-    int code;
-    {
-        TConvertProcess engine;
+            return word == "y" || word == "yes";
+        };
         CliBatch batch(engine, queue, options, out, err, terminal);
         const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
         code = batch.Run();
     }
-    platform::SetMessageBoxHook(previousHook);
 
     if (const std::string failed = queue.FailedMessage(); !failed.empty())
         out << failed << std::endl;

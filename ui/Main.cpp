@@ -169,6 +169,7 @@ void TfrmMain::BuildAdvancedMenu() {
 void TfrmMain::FormCreate() {
     setWindowTitle(ToQt(strings::kAppTitle));
     convertProcess = std::make_unique<TConvertProcess>();
+    convertProcess->ConfirmOverwrite = AskOverwrite;
     LoadOrSaveSettings(*this, true);
     sameInputDir.clear();
     lastInputDir.clear();
