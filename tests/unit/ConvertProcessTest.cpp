@@ -6,7 +6,6 @@
 #include "base/Exception.h"
 #include "engine/PartialOutput.h"
 #include "platform/FileInUse.h"
-#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
