@@ -30,11 +30,6 @@ namespace kestrine::cli {
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string Lowered(std::string text) {
     return LowerAscii(TrimControl(text));
 }
@@ -79,8 +74,8 @@ private:
             const std::string output = queue_.CurrentOutput();
             // A file that is not there, or a folder, fails by itself; the rest goes on.
             if (!platform::FileExists(input)) {
-                Failed(
-                    std::string(IsFolder(input) ? reasons::kInputIsFolder : reasons::kNoSuchInput));
+                Failed(std::string(platform::DirectoryExists(input) ? reasons::kInputIsFolder
+                                                                    : reasons::kNoSuchInput));
                 queue_.MoveNext();
                 continue;
             }
@@ -192,7 +187,7 @@ bool SetUpIsSound(const ConvertOptions& options, std::ostream& err) {
             << "\" (see kestrine-cli --list-profiles)\n";
         return false;
     }
-    if (options.outputDir && !IsFolder(*options.outputDir)) {
+    if (options.outputDir && !platform::DirectoryExists(*options.outputDir)) {
         err << "kestrine-cli: " << *options.outputDir << strings::kOutputDirMissing << '\n';
         return false;
     }
@@ -232,7 +227,8 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
         engine.OutputFile = queue.CurrentOutput();
         if (!platform::FileExists(engine.InputFile)) {
             err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
-                << (IsFolder(engine.InputFile) ? reasons::kInputIsFolder : reasons::kNoSuchInput)
+                << (platform::DirectoryExists(engine.InputFile) ? reasons::kInputIsFolder
+                                                                : reasons::kNoSuchInput)
                 << '\n';
             code = kExitSomeFailed;
             continue;
