@@ -23,13 +23,31 @@ std::string Copy(std::string_view text, std::int64_t start, std::int64_t count) 
         text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out)
+        c = LowerAscii(c);
     return out;
+}
+
+std::string_view TrimLeftOf(std::string_view text, std::string_view chars) {
+    while (!text.empty() && chars.find(text.front()) != std::string_view::npos)
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimRightOf(std::string_view text, std::string_view chars) {
+    while (!text.empty() && chars.find(text.back()) != std::string_view::npos)
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TrimOf(std::string_view text, std::string_view chars) {
+    return TrimRightOf(TrimLeftOf(text, chars), chars);
 }
 
 std::string TrimControl(std::string_view text) {

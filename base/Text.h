@@ -20,6 +20,12 @@ std::string Copy(std::string_view text, std::int64_t start, std::int64_t count);
 
 // Lowers the letters A to Z and nothing else.
 std::string LowerAscii(std::string_view text);
+char LowerAscii(char c);
+
+// The text without any of chars at its start, at its end, or at both ends.
+std::string_view TrimLeftOf(std::string_view text, std::string_view chars);
+std::string_view TrimRightOf(std::string_view text, std::string_view chars);
+std::string_view TrimOf(std::string_view text, std::string_view chars);
 
 // Removes the characters with codes 0 to 32 from both ends.
 std::string TrimControl(std::string_view text);

@@ -8,7 +8,6 @@
 #include "engine/CommandLine.h"
 #include "engine/ConvertProcess.h"
 #include "platform/FileInUse.h"
-#include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/StopSignals.h"
 #include "profiles/Catalogue.h"
@@ -16,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 
 #include <algorithm>
 #include <csignal>
@@ -29,11 +29,6 @@
 namespace kestrine::cli {
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 std::string Lowered(std::string text) {
     return LowerAscii(TrimControl(text));
@@ -79,8 +74,8 @@ private:
             const std::string output = queue_.CurrentOutput();
             // A file that is not there, or a folder, fails by itself; the rest goes on.
             if (!platform::FileExists(input)) {
-                Failed(
-                    std::string(IsFolder(input) ? reasons::kInputIsFolder : reasons::kNoSuchInput));
+                Failed(std::string(platform::DirectoryExists(input) ? reasons::kInputIsFolder
+                                                                    : reasons::kNoSuchInput));
                 queue_.MoveNext();
                 continue;
             }
@@ -192,7 +187,7 @@ bool SetUpIsSound(const ConvertOptions& options, std::ostream& err) {
             << "\" (see kestrine-cli --list-profiles)\n";
         return false;
     }
-    if (options.outputDir && !IsFolder(*options.outputDir)) {
+    if (options.outputDir && !platform::DirectoryExists(*options.outputDir)) {
         err << "kestrine-cli: " << *options.outputDir << strings::kOutputDirMissing << '\n';
         return false;
     }
@@ -232,7 +227,8 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
         engine.OutputFile = queue.CurrentOutput();
         if (!platform::FileExists(engine.InputFile)) {
             err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
-                << (IsFolder(engine.InputFile) ? reasons::kInputIsFolder : reasons::kNoSuchInput)
+                << (platform::DirectoryExists(engine.InputFile) ? reasons::kInputIsFolder
+                                                                : reasons::kNoSuchInput)
                 << '\n';
             code = kExitSomeFailed;
             continue;
@@ -268,15 +264,21 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
     if (QCoreApplication::instance() == nullptr)
         ownApp = std::make_unique<QCoreApplication>(argc, argv);
 
-    const platform::MessageBoxHook previousHook =
-        platform::SetMessageBoxHook([&](const platform::MessageRequest& request) {
-            const std::string text = request.text.toStdString();
+    TBatchQueue queue = QueueOf(options);
+
+    int code;
+    {
+        TConvertProcess engine;
+        engine.ConfirmOverwrite = [&](const std::string& outputFile) {
+            const std::string text =
+                QFile::decodeName(QByteArray::fromStdString(outputFile)).toStdString() +
+                std::string(strings::kOverwriteQuestion);
             switch (options.overwrite) {
             case OverwriteAnswer::Yes:
-                return platform::MessageAnswer::Yes;
+                return true;
             case OverwriteAnswer::No:
                 err << "kestrine-cli: " << text << " no (--overwrite no)\n";
-                return platform::MessageAnswer::No;
+                return false;
             case OverwriteAnswer::Ask:
                 break;
             }
@@ -285,23 +287,15 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
             if (!std::getline(in, answer)) {
                 in.clear();
                 err << '\n';
-                return platform::MessageAnswer::No;
+                return false;
             }
             const std::string word = Lowered(answer);
-            return word == "y" || word == "yes" ? platform::MessageAnswer::Yes
-                                                : platform::MessageAnswer::No;
-        });
-
-    TBatchQueue queue = QueueOf(options);
-
-    int code;
-    {
-        TConvertProcess engine;
+            return word == "y" || word == "yes";
+        };
         CliBatch batch(engine, queue, options, out, err, terminal);
         const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
         code = batch.Run();
     }
-    platform::SetMessageBoxHook(previousHook);
 
     if (const std::string failed = queue.FailedMessage(); !failed.empty())
         out << failed << std::endl;

@@ -6,11 +6,7 @@
 #include "base/Exception.h"
 #include "base/Strings.h"
 #include "platform/FileInUse.h"
-#include "platform/MessageBox.h"
 #include "platform/Notice.h"
-
-#include <QFile>
-#include <QString>
 
 #include <algorithm>
 #include <atomic>
@@ -38,10 +34,6 @@ constexpr std::string_view kStdOutCreation = "Error on STDOUT pipe creation : ";
 constexpr std::string_view kStdErrCreation = "Error on STDERR pipe creation : ";
 constexpr std::string_view kStdOutRead = "Error reading STDOUT pipe : ";
 constexpr std::string_view kStdErrRead = "Error reading STDERR pipe : ";
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -246,13 +238,7 @@ void TConvertProcess::Start() {
 
     bool overwrite = false;
     if (platform::FileExists(OutputFile)) {
-        platform::MessageRequest question;
-        question.text = QFile::decodeName(QByteArray::fromStdString(OutputFile)) +
-                        FromUtf8(strings::kOverwriteQuestion);
-        question.caption = FromUtf8(strings::kAppTitle);
-        question.buttons = platform::MessageButtons::YesNo;
-        question.icon = platform::MessageIcon::Information;
-        if (platform::ShowMessage(question) == platform::MessageAnswer::No) {
+        if (!ConfirmOverwrite || !ConfirmOverwrite(OutputFile)) {
             NotifyFinished(kStatusDone, reasons::kOverwriteDeclined);
             return;
         }

@@ -107,6 +107,9 @@ public:
 
     // Applied to the tokens of Params just before the argument list is built (none: as they are).
     ParamsAdapter AdaptParams;
+    // The overwrite question, asked by Start when OutputFile exists: true writes it over, false
+    // keeps it (the file is then not converted). None: the existing output is kept.
+    std::function<bool(const std::string& outputFile)> ConfirmOverwrite;
     // Sees every chunk read from the child (stream 1 standard output, 2 standard error).
     std::function<void(int stream, std::string_view bytes)> OutputObserver;
     // Whether the program takes "-loglevel level+info" (each line then tells its level, and the
@@ -121,7 +124,7 @@ public:
     std::string CommandLine;
     std::vector<std::string> Arguments;
 
-    // Asks before an existing output is written over (the overwrite question), builds the
+    // Asks ConfirmOverwrite before an existing output is written over, builds the
     // command, starts FFmpeg and its monitor thread. Returning normally, exactly one completion
     // notice follows (already posted, with its reason, when the output was kept, is in use or
     // is the input file itself, or the file was refused), unless Stop comes first. Raising

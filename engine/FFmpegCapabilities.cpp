@@ -1,5 +1,6 @@
 #include "engine/FFmpegCapabilities.h"
 
+#include "base/Text.h"
 #include "platform/AppDirs.h"
 #include "platform/Process.h"
 
@@ -44,21 +45,13 @@ auto FindIn(const Map& map, std::string_view key) {
     return map.find(std::string(key));
 }
 
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    return s;
-}
+// Blanks, and the carriage return a line may end with.
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnd = "\r \t";
 
 // The first blank-separated word of s, and s after it.
 std::string_view FirstWord(std::string_view s, std::string_view* rest = nullptr) {
-    s = TrimLeft(s);
+    s = TrimLeftOf(s, kBlanks);
     std::size_t end = s.find_first_of(" \t");
     if (end == std::string_view::npos)
         end = s.size();
@@ -72,7 +65,7 @@ void ForEachLine(std::string_view text, Fn fn) {
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        fn(TrimRight(line));
+        fn(TrimRightOf(line, kLineEnd));
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
@@ -153,7 +146,7 @@ std::map<std::string, EncoderInfo> ParseEncoderList(std::string_view text) {
         info.kind = flags[0];
         info.experimental = flags[3] == 'X';
         info.codec = std::string(name);
-        description = TrimLeft(description);
+        description = TrimLeftOf(description, kBlanks);
         constexpr std::string_view kCodecMark = "(codec ";
         std::size_t mark = description.rfind(kCodecMark);
         if (!description.empty() && description.back() == ')' && mark != std::string_view::npos) {
@@ -184,7 +177,7 @@ std::map<std::string, OptionInfo> ParseOptionHelp(std::string_view text,
             current = nullptr;
             return;
         }
-        std::string_view body = TrimLeft(line);
+        std::string_view body = TrimLeftOf(line, kBlanks);
         bool indented = body.size() != line.size();
         if (body.size() > 1 && body[0] == '-') {
             std::string_view rest;
@@ -540,7 +533,7 @@ std::optional<std::vector<std::string>> LoadedLibraries(const std::string& execu
     // "\t/lib64/ld-linux-x86-64.so.2 (0x...)", the kernel's "\tlinux-vdso.so.1 (0x...)".
     bool missing = false;
     ForEachLine(trace[0].text[0], [&](std::string_view line) {
-        line = TrimLeft(line);
+        line = TrimLeftOf(line, kBlanks);
         if (const std::size_t arrow = line.find(" => "); arrow != std::string_view::npos)
             line.remove_prefix(arrow + 4);
         else if (line.empty() || line.front() != '/')

@@ -36,10 +36,7 @@ std::int32_t DigitsValue(std::string_view text) {
 // The bytes at text, with A to Z lowered, are lowerWord.
 bool LowerEquals(const char* text, std::string_view lowerWord) {
     for (std::size_t i = 0; i < lowerWord.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerWord[i])
+        if (LowerAscii(text[i]) != lowerWord[i])
             return false;
     }
     return true;

@@ -8,7 +8,7 @@ add_library(kestrine_compat STATIC
     ${CMAKE_CURRENT_LIST_DIR}/InputProbe.cpp ${CMAKE_CURRENT_LIST_DIR}/InputProbe.h
     ${CMAKE_CURRENT_LIST_DIR}/InputRules.cpp ${CMAKE_CURRENT_LIST_DIR}/InputRules.h
 )
-target_link_libraries(kestrine_compat PUBLIC kestrine_base kestrine_platform Qt6::Core PRIVATE kestrine_warnings)
+target_link_libraries(kestrine_compat PUBLIC kestrine_base kestrine_platform_core Qt6::Core PRIVATE kestrine_warnings)
 
 # The probes' timing, printed: kestrine_probe_bench [ffmpeg] [runs]
 add_executable(kestrine_probe_bench ${PROJECT_SOURCE_DIR}/bench/ProbeBench.cpp)

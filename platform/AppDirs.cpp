@@ -1,5 +1,7 @@
 #include "platform/AppDirs.h"
 
+#include "platform/Process.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -53,12 +55,8 @@ std::string ProgramDir() {
     if (QCoreApplication::instance() != nullptr)
         return WithTrailingSlash(
             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    std::string path(4096, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
-        return "./";
-    path.resize(static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
+    const std::string folder = OwnExecutableFolder();
+    return folder.empty() ? "./" : folder;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "base/Text.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -18,27 +20,13 @@ namespace {
 
 // ---- Lines and their kinds ----
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr std::string_view kBlanks = " \t";
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+        if (kestrine::LowerAscii(a[i]) != kestrine::LowerAscii(b[i]))
             return false;
     }
     return true;
@@ -94,7 +82,7 @@ struct ParsedLine {
 
 ParsedLine ParseLine(std::string_view line) {
     ParsedLine parsed;
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = kestrine::TrimOf(line, kBlanks);
     if (trimmed.empty())
         return parsed;
     if (trimmed.front() == ';') {
@@ -115,8 +103,8 @@ ParsedLine ParseLine(std::string_view line) {
         return parsed;
     }
     parsed.kind = LineKind::Key;
-    parsed.name = TrimBlanks(line.substr(0, equals));
-    parsed.value = TrimBlanks(line.substr(equals + 1));
+    parsed.name = kestrine::TrimOf(line.substr(0, equals), kBlanks);
+    parsed.value = kestrine::TrimOf(line.substr(equals + 1), kBlanks);
     parsed.valueStart = equals + 1;
     return parsed;
 }
@@ -392,7 +380,7 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
     if (section.empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos)
         return false;
     if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
-        TrimBlanks(key) != key || key.front() == ';' || key.front() == '[')
+        kestrine::TrimOf(key, kBlanks) != key || key.front() == ';' || key.front() == '[')
         return false;
     return !HasLineBreak(value);
 }

@@ -1,6 +1,7 @@
 #include "ui/Global.h"
 
 #include "platform/AppDirs.h"
+#include "platform/FileInUse.h"
 #include "platform/FolderDialog.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@ namespace kestrine {
 
 std::string GetAppDataDir() {
     return platform::ConfigHomeDir();
-}
-
-bool DirectoryExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
 bool ForceDirectories(const std::string& path) {

@@ -2,6 +2,8 @@
 
 // Shell helpers shared by the forms.
 
+#include "platform/FileInUse.h"
+
 #include <string>
 
 namespace kestrine {
@@ -11,7 +13,7 @@ namespace kestrine {
 std::string GetAppDataDir();
 
 // Whether path names an existing folder (or a link to one). False for "".
-bool DirectoryExists(const std::string& path);
+using platform::DirectoryExists;
 
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool ForceDirectories(const std::string& path);

@@ -6,6 +6,7 @@
 #include "engine/ConvertProcess.h"
 #include "platform/DesktopNotify.h"
 #include "platform/FileDialog.h"
+#include "platform/FileInUse.h"
 #include "platform/Shell.h"
 #include "profiles/Catalogue.h"
 #include "profiles/ProfileLookup.h"
@@ -48,13 +49,6 @@ constexpr int kClientWidth = 405;
 constexpr int kClientHeight = 284;
 // How often files waiting for the main window look whether it is free.
 constexpr int kPendingRetryMs = 200;
-
-// Something other than a folder is there (a file, or a link to one).
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::exists(path, error) &&
-           !std::filesystem::is_directory(path, error);
-}
 
 } // namespace
 
@@ -169,6 +163,7 @@ void TfrmMain::BuildAdvancedMenu() {
 void TfrmMain::FormCreate() {
     setWindowTitle(ToQt(strings::kAppTitle));
     convertProcess = std::make_unique<TConvertProcess>();
+    convertProcess->ConfirmOverwrite = AskOverwrite;
     LoadOrSaveSettings(*this, true);
     sameInputDir.clear();
     lastInputDir.clear();
@@ -394,7 +389,7 @@ bool TfrmMain::ConvertChecks() {
         ShowAppMessage(this, ToQt(strings::kChooseFormat), platform::MessageIcon::Information);
         return false;
     }
-    if (!useDefaultFFmpeg && !FileExists(anotherFFmpegPath)) {
+    if (!useDefaultFFmpeg && !platform::FileExists(anotherFFmpegPath)) {
         ShowAppMessage(this,
                        PathToQt(anotherFFmpegPath) + ToQt(". ") + ToQt(strings::kFFmpegMissing),
                        platform::MessageIcon::Information);

@@ -35,4 +35,10 @@ platform::MessageAnswer ShowAppMessage(QWidget* owner, const QString& text,
     return platform::ShowMessage(request);
 }
 
+bool AskOverwrite(const std::string& outputFile) {
+    return ShowAppMessage(nullptr, PathToQt(outputFile) + ToQt(strings::kOverwriteQuestion),
+                          platform::MessageIcon::Information,
+                          platform::MessageButtons::YesNo) != platform::MessageAnswer::No;
+}
+
 } // namespace kestrine

@@ -29,4 +29,8 @@ ShowAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
                platform::MessageButtons buttons = platform::MessageButtons::Ok,
                const QString& details = {});
 
+// The overwrite question about an output that exists ("... has existed,overite it?", Yes and
+// No): true unless the user answers No.
+bool AskOverwrite(const std::string& outputFile);
+
 } // namespace kestrine

@@ -5,13 +5,13 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "platform/FileDialog.h"
+#include "platform/FileInUse.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QShowEvent>
 
 #include <limits>
@@ -24,10 +24,7 @@ QString DefaultFFmpegPath(const QString& programDir) {
 }
 
 bool FFmpegFileExists(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return platform::FileExists(PathFromQt(path));
 }
 
 bool FFmpegChoiceAccepted(bool dontUseIt, const QString& path) {

@@ -270,6 +270,10 @@ TEST_F(ConvertFlowTest, OutputInUseIsReportedAndCountsAsFailed) {
     Convert();
     const QStringList texts = hooks.MessageTexts();
     ASSERT_EQ(texts.size(), 3) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts[0], busy + QStringLiteral(" has existed,overite it?"));
+    EXPECT_EQ(hooks.messages[0].caption, QStringLiteral("Kestrine with FFmpeg"));
+    EXPECT_EQ(hooks.messages[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Information);
     EXPECT_EQ(texts[1], busy + QStringLiteral(" may be used, convert process failed!"));
     EXPECT_EQ(hooks.messages[1].icon, platform::MessageIcon::Error);
     EXPECT_EQ(texts[2], QStringLiteral("busy.avi, file conversion failed."));

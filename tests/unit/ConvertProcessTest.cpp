@@ -6,7 +6,6 @@
 #include "base/Exception.h"
 #include "engine/PartialOutput.h"
 #include "platform/FileInUse.h"
-#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +28,6 @@ namespace fs = std::filesystem;
 using kestrine::TConvertInfoEvent;
 using kestrine::TConvertProcess;
 using kestrine::TProcessInfo;
-using platform::MessageAnswer;
 
 namespace {
 
@@ -112,11 +110,16 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        previousHook = platform::SetMessageBoxHook([this](const platform::MessageRequest& r) {
-            questions.push_back(r);
-            return answer;
-        });
+        NewEngine();
+    }
+
+    // A fresh engine as every test starts with; the overwrite question is answered by answer.
+    void NewEngine() {
         engine = std::make_unique<TConvertProcess>();
+        engine->ConfirmOverwrite = [this](const std::string& outputFile) {
+            questions.push_back(outputFile);
+            return answer;
+        };
         engine->NotifyWindow = &receiver;
         engine->Params = "-vn -ab 128k ";
         engine->FFmpegPath = FAKE_FFMPEG;
@@ -125,7 +128,6 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        platform::SetMessageBoxHook(previousHook);
         fs::remove_all(dir);
     }
 
@@ -164,9 +166,8 @@ protected:
     fs::path dir;
     Receiver receiver;
     std::unique_ptr<TConvertProcess> engine;
-    std::vector<platform::MessageRequest> questions;
-    MessageAnswer answer = MessageAnswer::No;
-    platform::MessageBoxHook previousHook;
+    std::vector<std::string> questions; // the outputs the overwrite question was asked about
+    bool answer = false;                // the answer to the overwrite question
 };
 
 } // namespace
@@ -374,21 +375,18 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     };
 
     // Yes, not in use: written over, with "-y".
-    answer = MessageAnswer::Yes;
+    answer = true;
     const fs::path out = writeOutput();
     Convert("progress");
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].text.toStdString(), out.string() + " has existed,overite it?");
-    EXPECT_EQ(questions[0].caption, "Kestrine with FFmpeg");
-    EXPECT_EQ(questions[0].buttons, platform::MessageButtons::YesNo);
-    EXPECT_EQ(questions[0].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(questions[0], out.string());
     EXPECT_EQ(receiver.Last().Elapsed, "some");
     EXPECT_EQ(ReadArguments(out).at(1), "-y");
     EXPECT_EQ(engine->Launch(true, ReadArguments(out).back()).Arguments, ReadArguments(out));
     EXPECT_NE(engine->CommandLine.find("\" -y -i \""), std::string::npos);
 
     // No: nothing starts; a failed completion with status 0.
-    answer = MessageAnswer::No;
+    answer = false;
     receiver.notices.clear();
     writeOutput();
     Convert("progress");
@@ -401,7 +399,7 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     EXPECT_EQ(kept, "old");
 
     // Yes, but read-only: in use, status 2.
-    answer = MessageAnswer::Yes;
+    answer = true;
     receiver.notices.clear();
     writeOutput();
     chmod(out.c_str(), 0444);
@@ -423,7 +421,7 @@ TEST_F(ConvertProcessTest, OutputHeldOpenElsewhereIsInUse) {
             GTEST_SKIP() << "this file system offers no leases";
     }
     const int holder = open(out.c_str(), O_RDONLY);
-    answer = MessageAnswer::Yes;
+    answer = true;
     Convert("progress");
     close(holder);
     EXPECT_EQ(receiver.notices.size(), 1u);
@@ -432,7 +430,7 @@ TEST_F(ConvertProcessTest, OutputHeldOpenElsewhereIsInUse) {
 
 TEST_F(ConvertProcessTest, OutputThatIsTheInputIsNeverHandedToFFmpeg) {
     const std::string input = Input("song.mp3", "progress");
-    answer = MessageAnswer::Yes;
+    answer = true;
     for (const std::string& output : {input, (dir / "." / "song.mp3").string()}) {
         receiver.notices.clear();
         StartFile(input, output);
@@ -505,7 +503,7 @@ TEST_F(ConvertProcessTest, FailedReadEndsTheChildAndReportsAFailedFile) {
 // a link at the output's name is replaced, never written through.
 TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
     const fs::path out = dir / "out.mp3";
-    answer = MessageAnswer::Yes;
+    answer = true;
     for (const char* mode : {"fail", "crash", "broken"}) {
         SCOPED_TRACE(mode);
         for (const bool existing : {false, true}) {
@@ -536,10 +534,7 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
         fs::remove(dir / "out.mp3.pid");
         if (destroy) {
             engine.reset();
-            engine = std::make_unique<TConvertProcess>();
-            engine->NotifyWindow = &receiver;
-            engine->Params = "-vn -ab 128k ";
-            engine->FFmpegPath = FAKE_FFMPEG;
+            NewEngine();
         } else {
             engine->Stop(0);
         }

@@ -41,6 +41,14 @@ TEST(Text, TrimControlRemovesCodesZeroTo32) {
     EXPECT_EQ(TrimControl("a\x7f"), "a\x7f"); // 127 is not trimmed
 }
 
+TEST(Text, TrimOfRemovesOnlyTheGivenCharactersAtTheChosenEnds) {
+    EXPECT_EQ(TrimOf(" \t key = v \t", " \t"), "key = v");
+    EXPECT_EQ(TrimLeftOf(" \tx \r", " \t"), "x \r");
+    EXPECT_EQ(TrimRightOf(" x \r\t", "\r \t"), " x");
+    EXPECT_EQ(TrimOf("\r x\n", " \t"), "\r x\n"); // other controls stay
+    EXPECT_EQ(TrimOf(" \t ", " \t"), "");
+}
+
 TEST(Text, StrToIntDefFollowsTheClassLibrary) {
     struct Case {
         const char* text;
