@@ -2,6 +2,7 @@
 // one (FAKE_FFMPEG): each case ends in a clear message or a named failed file, the other files
 // of the batch are converted, no FFmpeg is left running and no file that was there is lost.
 
+#include "../support/TestFiles.h"
 #include "E2eSupport.h"
 #include "Faults.h"
 
@@ -103,13 +104,7 @@ pid_t HangingChild(const fs::path& pidFile) {
     return 0;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::Names;
 
 class CliFaults : public ::testing::Test {
 protected:

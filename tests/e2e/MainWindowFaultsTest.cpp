@@ -4,6 +4,7 @@
 
 #include "E2eSupport.h"
 #include "Faults.h"
+#include "tests/support/TestFiles.h"
 
 #include "../gui/GuiHooks.h"
 
@@ -38,13 +39,7 @@ QString Q(const fs::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::Names;
 
 // Presses "Stop" on the progress window once its condition holds.
 class StopWhen : public QObject {

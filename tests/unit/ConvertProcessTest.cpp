@@ -6,6 +6,7 @@
 #include "base/Exception.h"
 #include "engine/PartialOutput.h"
 #include "platform/FileInUse.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,13 +78,7 @@ bool ProcessGone(pid_t pid) {
     return kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::Names;
 
 std::vector<std::string> ReadArguments(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

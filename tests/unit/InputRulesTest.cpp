@@ -4,6 +4,7 @@
 #include "engine/FFmpegCapabilities.h"
 #include "engine/ParamTokens.h"
 #include "profiles/Catalogue.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,8 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
-Tokens Split(std::string_view text) {
-    Tokens tokens;
-    std::istringstream in{std::string(text)};
-    for (std::string token; in >> token;)
-        tokens.push_back(token);
-    return tokens;
-}
-
-std::string Join(const Tokens& tokens) {
-    std::string text;
-    for (const std::string& token : tokens)
-        text += (text.empty() ? "" : " ") + token;
-    return text;
-}
+using testsupport::Join;
+using testsupport::Split;
 
 InputStream Audio(int channels, int rate) {
     InputStream s;

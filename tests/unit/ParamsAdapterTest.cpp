@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "engine/FFmpegCapabilities.h"
 #include "profiles/Catalogue.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -48,21 +49,8 @@ const FFmpegCapabilities& Build2010() {
     return caps;
 }
 
-// The catalogue strings hold no quotes: blanks alone separate the arguments.
-Tokens Split(std::string_view text) {
-    Tokens tokens;
-    std::istringstream in{std::string(text)};
-    for (std::string token; in >> token;)
-        tokens.push_back(token);
-    return tokens;
-}
-
-std::string Join(const Tokens& tokens) {
-    std::string text;
-    for (const std::string& token : tokens)
-        text += (text.empty() ? "" : " ") + token;
-    return text;
-}
+using testsupport::Join;
+using testsupport::Split;
 
 const Profile& Row(int n) {
     return Catalogue()[static_cast<std::size_t>(n - 1)];
