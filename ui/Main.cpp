@@ -188,27 +188,19 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::FormClose() {
-    // Neither a failed save nor the clean-up keeps the window open or says anything.
-    try {
-        LoadOrSaveSettings(*this, false);
-    } catch (...) {
-    }
-    try {
-        convertProcess.reset();
-    } catch (...) {
-    }
+    // A failed save is told (the settings of this run are lost), and the window closes anyway.
+    ShowingFailures([this] { LoadOrSaveSettings(*this, false); });
+    convertProcess.reset();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!shown) {
-        shown = true;
+    if (FirstShow(event, shown)) {
         if (const QScreen* where = screen())
             move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
-    FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -429,8 +421,8 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
 }
 
 void TfrmMain::bConvertClick() {
-    // Whatever fails in here ends the click without a message.
-    try {
+    // Whatever fails in here ends the click, with its reason in the error box.
+    ShowingFailures([this] {
         const FlagScope flow(inConvertFlow);
         if (!ConvertChecks())
             return;
@@ -451,8 +443,7 @@ void TfrmMain::bConvertClick() {
         for (const QString& path : picked)
             files.push_back(PathFromQt(path));
         RunBatch(std::move(files));
-    } catch (...) {
-    }
+    });
 }
 
 void TfrmMain::ConvertFiles(std::vector<std::string> paths) {
@@ -483,13 +474,12 @@ void TfrmMain::StartPending() {
     }
     std::vector<std::string> files = std::move(pendingFiles);
     pendingFiles.clear();
-    // As "Convert...": whatever fails in here ends the start without a message.
-    try {
+    // As "Convert...": whatever fails in here ends the start, with its reason in the error box.
+    ShowingFailures([this, &files] {
         const FlagScope flow(inConvertFlow);
         if (ConvertChecks())
             RunBatch(std::move(files));
-    } catch (...) {
-    }
+    });
     // Files that came while the checks' boxes or the end message were up.
     if (!pendingFiles.empty() && !pendingTimer->isActive())
         pendingTimer->start(0);

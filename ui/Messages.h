@@ -3,10 +3,12 @@
 // The forms' message boxes (caption "Kestrine with FFmpeg", through platform::ShowMessage) and
 // the text conversions at the Qt boundary.
 
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 #include <QString>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,16 @@ ShowAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
 // The overwrite question about an output that exists ("... has existed,overite it?", Yes and
 // No): true unless the user answers No.
 bool AskOverwrite(const std::string& outputFile);
+
+// Runs the work of a handler. What it raises ends that work and is shown in the default error box
+// with its reason; nothing is swallowed, and the program goes on.
+template <class Work>
+void ShowingFailures(Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        platform::ShowDefaultErrorBox(ToQt(error.what()));
+    }
+}
 
 } // namespace kestrine
