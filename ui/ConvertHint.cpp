@@ -180,10 +180,8 @@ bool TfrmConvert::event(QEvent* event) {
 
 void TfrmConvert::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous() || shown)
-        return;
-    shown = true;
-    FormShow();
+    if (FirstShow(event, shown))
+        FormShow();
 }
 
 void TfrmConvert::keyPressEvent(QKeyEvent* event) {

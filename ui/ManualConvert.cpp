@@ -58,10 +58,8 @@ std::string TfrmManualConvert::ProfileText() const {
 
 void TfrmManualConvert::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!prefilled && !event->spontaneous()) {
-        prefilled = true;
+    if (FirstShow(event, prefilled))
         FormShow();
-    }
 }
 
 void TfrmManualConvert::FormShow() {

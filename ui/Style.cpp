@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -96,6 +97,13 @@ QPixmap Picture(const QString& name, QSize size) {
     }
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+bool FirstShow(const QShowEvent* event, bool& shown) {
+    if (shown || event->spontaneous())
+        return false;
+    shown = true;
+    return true;
 }
 
 } // namespace kestrine

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+class QShowEvent;
+
 class QWidget;
 
 namespace kestrine {
@@ -31,5 +33,10 @@ QRect CentredGeometry(const QWidget& dialog);
 // One of the embedded pictures (":/images/<name>.svg") drawn at the given size, sharp on the
 // screen the program runs on.
 QPixmap Picture(const QString& name, QSize size);
+
+// True only for the first time the program itself shows the form (a show by the window system,
+// after the form was minimised, does not count); shown remembers it. Where a form does its work
+// once, when it first appears.
+bool FirstShow(const QShowEvent* event, bool& shown);
 
 } // namespace kestrine

@@ -69,10 +69,8 @@ void TfrmUseFFmpeg::SetNotUseAnother(bool notUseAnother) {
 
 void TfrmUseFFmpeg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown && !event->spontaneous()) {
-        shown = true;
+    if (FirstShow(event, shown))
         FormShow();
-    }
 }
 
 void TfrmUseFFmpeg::FormShow() {
