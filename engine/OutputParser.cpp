@@ -12,12 +12,10 @@ namespace kestrine {
 
 namespace {
 
-constexpr std::int64_t kRestOfText = std::numeric_limits<std::int32_t>::max();
-
-// The two characters before the separator at position p (from 1); when p is 1 or 2, the first
-// two characters of the text instead.
-std::string SliceBefore(std::string_view text, int p) {
-    return p <= 2 ? Copy(text, 1, 2) : Copy(text, p - 2, 2);
+// The two characters before the separator at index i; when i is 0 or 1, the first two characters
+// of the text instead.
+std::string_view SliceBefore(std::string_view text, std::size_t i) {
+    return i <= 1 ? text.substr(0, 2) : text.substr(i - 2, 2);
 }
 
 // The value of 1 to 9 plain decimal digits; -1 for any other text.
@@ -75,20 +73,23 @@ struct ChunkDuration {
     std::int32_t seconds = 0;
 };
 
-void ParseDuration(std::string_view line, int at, ChunkDuration& d, TParseState& state,
-                   MonotonicClock::time_point now) {
+// durationAt: where "Duration:" begins in line.
+void ParseDuration(std::string_view line, std::size_t durationAt, ChunkDuration& d,
+                   TParseState& state, MonotonicClock::time_point now) {
     auto& [hours, minutes, seconds] = d;
-    std::string rest = TrimControl(Copy(line, at + 9, kRestOfText));
-    if (const int p = Pos(":", rest); p > 0) {
-        hours = StrToIntDef(SliceBefore(rest, p), 0);
-        rest = Copy(rest, p + 1, kRestOfText);
+    const std::string trimmed =
+        TrimControl(line.substr(std::min(durationAt + std::strlen("Duration:"), line.size())));
+    std::string_view rest = trimmed;
+    if (const std::size_t i = rest.find(':'); i != std::string_view::npos) {
+        hours = StrToIntDef(SliceBefore(rest, i), 0);
+        rest.remove_prefix(i + 1);
     }
-    if (const int p = Pos(":", rest); p > 0) {
-        minutes = StrToIntDef(SliceBefore(rest, p), 0);
-        rest = Copy(rest, p + 1, kRestOfText);
+    if (const std::size_t i = rest.find(':'); i != std::string_view::npos) {
+        minutes = StrToIntDef(SliceBefore(rest, i), 0);
+        rest.remove_prefix(i + 1);
     }
-    if (const int p = Pos(".", rest); p > 0)
-        seconds = StrToIntDef(SliceBefore(rest, p), 0);
+    if (const std::size_t i = rest.find('.'); i != std::string_view::npos)
+        seconds = StrToIntDef(SliceBefore(rest, i), 0);
     state.DurationSec = hours * 3600 + minutes * 60 + seconds;
     state.StartTime = now;
 }
@@ -96,10 +97,10 @@ void ParseDuration(std::string_view line, int at, ChunkDuration& d, TParseState&
 } // namespace
 
 std::optional<std::int64_t> ReadTimePosition(std::string_view rest) {
-    const int dot = Pos(".", rest);
-    if (dot == 0)
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos)
         return std::nullopt;
-    const std::string_view before = rest.substr(0, static_cast<std::size_t>(dot - 1));
+    const std::string_view before = rest.substr(0, dot);
     if (before.find(':') != std::string_view::npos)
         return ClockSeconds(before);
     return StrToIntDef(before, 0);
@@ -130,11 +131,6 @@ std::string_view TLineJoiner::Commit(std::size_t got) {
     const std::string_view lines(buffer_.data() + start_, end - start_);
     start_ = end;
     return lines;
-}
-
-std::string TLineJoiner::Take(std::string_view bytes) {
-    bytes.copy(Room(bytes.size()), bytes.size());
-    return std::string(Commit(bytes.size()));
 }
 
 std::string TLineJoiner::Flush() {
@@ -196,7 +192,7 @@ std::vector<TProgress> ParseChunk(std::string_view chunk, TParseState& state,
     };
     auto scanLine = [&](std::string_view line, std::size_t durationAt, std::size_t timeAt) {
         if (durationAt != std::string_view::npos)
-            ParseDuration(line, static_cast<int>(durationAt) + 1, duration, state, now);
+            ParseDuration(line, durationAt, duration, state, now);
         if (timeAt == std::string_view::npos)
             return;
         state.SawProgress = true;

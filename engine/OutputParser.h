@@ -65,8 +65,6 @@ public:
     // The text up to and including the last line break, or "" (the bytes wait for a break);
     // valid until the next call of any member.
     std::string_view Commit(std::size_t got);
-    // Room, a copy of bytes into it, and Commit.
-    std::string Take(std::string_view bytes);
     // What is kept, handed out: the joiner is empty afterwards.
     std::string Flush();
     // Drops what is kept and lets go of the room.

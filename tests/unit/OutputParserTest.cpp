@@ -11,6 +11,12 @@ using kestrine::TParseState;
 
 namespace {
 
+// One read as the engine does it: room, the bytes written into it, and the commit.
+std::string Take(kestrine::TLineJoiner& joiner, std::string_view bytes) {
+    bytes.copy(joiner.Room(bytes.size()), bytes.size());
+    return std::string(joiner.Commit(bytes.size()));
+}
+
 const MonotonicClock::time_point t0 = MonotonicClock::time_point{} + 1000h;
 
 std::vector<std::int32_t> Percents(const std::vector<kestrine::TProgress>& found) {
@@ -150,17 +156,17 @@ TEST(MakeProgress, RoundsHalvesToEven) {
 TEST(LineJoiner, WholeLinesPassAndTheRestWaits) {
     kestrine::TLineJoiner joiner;
     // FFmpeg writes its duration line in pieces.
-    EXPECT_EQ(joiner.Take("Input #0, avi:\n  Duration: "), "Input #0, avi:\n");
-    EXPECT_EQ(joiner.Take("00:00:03.50"), "");
-    EXPECT_EQ(joiner.Take(", start: 0.000000\nsize= 1kB time=00:00:01.00 x\rsize= 2kB"),
+    EXPECT_EQ(Take(joiner, "Input #0, avi:\n  Duration: "), "Input #0, avi:\n");
+    EXPECT_EQ(Take(joiner, "00:00:03.50"), "");
+    EXPECT_EQ(Take(joiner, ", start: 0.000000\nsize= 1kB time=00:00:01.00 x\rsize= 2kB"),
               "  Duration: 00:00:03.50, start: 0.000000\nsize= 1kB time=00:00:01.00 x\r");
     EXPECT_EQ(joiner.Flush(), "size= 2kB");
     EXPECT_EQ(joiner.Flush(), "");
 
     // A piece that never ends a line is let through once it is too long to wait for.
     const std::string endless(kestrine::TLineJoiner::kMaxPending, 'x');
-    EXPECT_EQ(joiner.Take(endless), "");
-    EXPECT_EQ(joiner.Take("y"), endless + "y");
+    EXPECT_EQ(Take(joiner, endless), "");
+    EXPECT_EQ(Take(joiner, "y"), endless + "y");
 }
 
 TEST(ParseChunk, AgreesWithTheLineByLineRulesOnRandomChunks) {
@@ -285,7 +291,7 @@ TEST(LineJoiner, ReadsGoStraightIntoTheRoomAndTheRestMovesToTheFront) {
     }
     EXPECT_EQ(joiner.Flush(), "tail");
     joiner.Clear();
-    EXPECT_EQ(joiner.Take("a\nb"), "a\n");
+    EXPECT_EQ(Take(joiner, "a\nb"), "a\n");
     joiner.Clear();
     EXPECT_EQ(joiner.Flush(), "");
 }
