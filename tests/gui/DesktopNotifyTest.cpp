@@ -59,10 +59,14 @@ public slots:
 class DesktopNotify : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The bus's socket goes into a folder of the test's, which goes with it.
+        busFolder = new QTemporaryDir;
+        ASSERT_TRUE(busFolder->isValid());
         daemon = new QProcess;
         daemon->start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                       QStringLiteral("--nofork")});
+                       QStringLiteral("--nofork"),
+                       QStringLiteral("--address=unix:dir=") + busFolder->path()});
         ASSERT_TRUE(daemon->waitForStarted(5000)) << "dbus-daemon is needed";
         while (!daemon->canReadLine() && daemon->waitForReadyRead(5000)) {
         }
@@ -71,10 +75,15 @@ protected:
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     }
     static void TearDownTestSuite() {
-        daemon->kill();
-        daemon->waitForFinished(5000);
+        daemon->terminate();
+        if (!daemon->waitForFinished(5000)) {
+            daemon->kill();
+            daemon->waitForFinished(5000);
+        }
         delete daemon;
         daemon = nullptr;
+        delete busFolder;
+        busFolder = nullptr;
     }
 
     void SetUp() override {
@@ -108,6 +117,7 @@ protected:
     }
 
     static inline QProcess* daemon = nullptr;
+    static inline QTemporaryDir* busFolder = nullptr;
     static inline QByteArray address;
     std::unique_ptr<QDBusConnection> service;
     NotificationService notifications;
