@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "base/Exception.h"
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "engine/BatchQueue.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -188,8 +190,14 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::FormClose() {
-    // A failed save is told (the settings of this run are lost), and the window closes anyway.
-    ShowingFailures([this] { LoadOrSaveSettings(*this, false); });
+    // The window closes in any case. A save that failed (a read-only or full disk, a settings
+    // file that is no file) says so on standard error, where the desktop's journal keeps it; no
+    // box holds up the closing.
+    try {
+        LoadOrSaveSettings(*this, false);
+    } catch (const Exception& error) {
+        qWarning("%s", error.what());
+    }
     convertProcess.reset();
 }
 
