@@ -33,6 +33,8 @@ struct Row {
 };
 
 std::string LastLines(const std::string& text, int count) {
+    if (text.empty())
+        return text;
     std::size_t at = text.size();
     for (int i = 0; i <= count && at != std::string::npos && at > 0; ++i)
         at = text.rfind('\n', at - 1);
