@@ -30,7 +30,7 @@ bool ManualFieldsAccepted(const QString& commandLine, const QString& extension) 
 
 TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmManualConvert>()),
-      currentProfileText(std::move(profileText)) {
+      currentProfileText_(std::move(profileText)) {
     ui->setupUi(this);
     DressForm(this);
     setFixedSize(540, 363);
@@ -58,14 +58,14 @@ std::string TfrmManualConvert::ProfileText() const {
 
 void TfrmManualConvert::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (FirstShow(event, prefilled))
+    if (FirstShow(event, prefilled_))
         FormShow();
 }
 
 void TfrmManualConvert::FormShow() {
-    if (!IsManualProfileText(currentProfileText))
+    if (!IsManualProfileText(currentProfileText_))
         return;
-    const auto fields = ManualFieldsFor(currentProfileText);
+    const auto fields = ManualFieldsFor(currentProfileText_);
     ui->eCommandLine->setText(ToQt(fields.commandLine));
     ui->eOutputFile->setText(ToQt(fields.extension));
     ui->eCommandLine->setCursorPosition(0);

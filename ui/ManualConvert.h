@@ -49,8 +49,8 @@ private:
     void FitExtensionBox();
 
     std::unique_ptr<Ui::TfrmManualConvert> ui;
-    std::string currentProfileText;
-    bool prefilled = false;
+    std::string currentProfileText_;
+    bool prefilled_ = false;
 };
 
 } // namespace kestrine

@@ -69,7 +69,7 @@ void TfrmUseFFmpeg::SetNotUseAnother(bool notUseAnother) {
 
 void TfrmUseFFmpeg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (FirstShow(event, shown))
+    if (FirstShow(event, shown_))
         FormShow();
 }
 

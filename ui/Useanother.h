@@ -51,7 +51,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmUseFFmpeg> ui;
-    bool shown = false;
+    bool shown_ = false;
 };
 
 } // namespace kestrine

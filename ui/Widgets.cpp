@@ -93,15 +93,15 @@ TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        pressed = true;
+        pressed_ = true;
     QLabel::mousePressEvent(event);
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        pressed = false;
+        pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
@@ -118,20 +118,20 @@ TShiftImage::TShiftImage(QWidget* parent) : TClickLabel(parent) {
 }
 
 void TShiftImage::SetPictures(const QPixmap& noFocused, const QPixmap& focused) {
-    noFocusedPicture = noFocused;
-    focusedPicture = focused;
-    setPixmap(underMouse() && isEnabled() ? focusedPicture : noFocusedPicture);
+    noFocusedPicture_ = noFocused;
+    focusedPicture_ = focused;
+    setPixmap(underMouse() && isEnabled() ? focusedPicture_ : noFocusedPicture_);
 }
 
 void TShiftImage::enterEvent(QEnterEvent* event) {
-    if (isEnabled() && !focusedPicture.isNull())
-        setPixmap(focusedPicture);
+    if (isEnabled() && !focusedPicture_.isNull())
+        setPixmap(focusedPicture_);
     TClickLabel::enterEvent(event);
 }
 
 void TShiftImage::leaveEvent(QEvent* event) {
-    if (isEnabled() && !noFocusedPicture.isNull())
-        setPixmap(noFocusedPicture);
+    if (isEnabled() && !noFocusedPicture_.isNull())
+        setPixmap(noFocusedPicture_);
     TClickLabel::leaveEvent(event);
 }
 
@@ -148,9 +148,9 @@ void TShiftImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TShiftImage::Shift(bool down) {
-    if (shifted == down)
+    if (shifted_ == down)
         return;
-    shifted = down;
+    shifted_ = down;
     const int step = down ? 2 : -2;
     move(x() + step, y() + step);
 }

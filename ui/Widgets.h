@@ -26,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed = false;
+    bool pressed_ = false;
 };
 
 // A flat panel that shows one line of text in a thin frame and reports clicks.
@@ -45,7 +45,7 @@ public:
     explicit TShiftImage(QWidget* parent = nullptr);
 
     void SetPictures(const QPixmap& noFocused, const QPixmap& focused);
-    bool IsShifted() const { return shifted; }
+    bool IsShifted() const { return shifted_; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -56,9 +56,9 @@ protected:
 private:
     void Shift(bool down);
 
-    QPixmap focusedPicture;
-    QPixmap noFocusedPicture;
-    bool shifted = false;
+    QPixmap focusedPicture_;
+    QPixmap noFocusedPicture_;
+    bool shifted_ = false;
 };
 
 // The width a group box needs to show its whole caption, in its font and style, with as much of
