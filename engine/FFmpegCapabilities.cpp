@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "platform/AppDirs.h"
 #include "platform/Process.h"
+#include "platform/ProgramRun.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,18 +23,12 @@
 #include <future>
 #include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include <elf.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace kestrine {
 
@@ -243,128 +237,13 @@ std::vector<std::string> ProbeArguments(ProbeIndex index) {
 }
 // clang-format on
 
-// One probe run: a child with its standard output and error on pipes, its input on /dev/null.
-struct Probe {
-    pid_t pid = -1;
-    std::array<int, 2> fds{-1, -1}; // read ends: output, error
-    std::array<std::string, 2> text;
-    bool finished = false; // ended by itself, not by a signal or the time limit
-    int exitCode = -1;
-
-    ~Probe() {
-        for (int fd : fds)
-            if (fd != -1)
-                ::close(fd);
-    }
-};
-
-void CloseFd(int& fd) {
-    if (fd != -1)
-        ::close(fd);
-    fd = -1;
-}
-
-bool Spawn(Probe& probe, const std::string& program, const std::vector<std::string>& args,
-           char* const* env = environ) {
-    std::array<std::array<int, 2>, 2> pipes{{{-1, -1}, {-1, -1}}};
-    for (auto& pipe : pipes)
-        if (::pipe2(pipe.data(), O_CLOEXEC) != 0) {
-            for (auto& p : pipes)
-                for (int& fd : p)
-                    CloseFd(fd);
-            return false;
-        }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipes[0][1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipes[1][1], 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int rc = ::posix_spawnp(&probe.pid, program.c_str(), &actions, nullptr, argv.data(), env);
-    posix_spawn_file_actions_destroy(&actions);
-    for (auto& pipe : pipes)
-        CloseFd(pipe[1]);
-    probe.fds = {pipes[0][0], pipes[1][0]};
-    if (rc != 0) {
-        probe.pid = -1;
-        return false;
-    }
-    return true;
-}
-
-// Reads every probe's pipes until all of them have ended or the deadline has passed.
-void Drain(std::span<Probe> probes, std::chrono::steady_clock::time_point deadline) {
-    for (;;) {
-        std::vector<pollfd> polled;
-        std::vector<std::pair<std::size_t, std::size_t>> owner; // probe, pipe
-        for (std::size_t i = 0; i < probes.size(); ++i)
-            for (std::size_t k = 0; k < 2; ++k)
-                if (probes[i].fds[k] != -1) {
-                    polled.push_back({probes[i].fds[k], POLLIN, 0});
-                    owner.emplace_back(i, k);
-                }
-        if (polled.empty())
-            return;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return;
-        int ready = ::poll(polled.data(), polled.size(), static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return;
-        for (std::size_t j = 0; j < polled.size(); ++j) {
-            if (polled[j].revents == 0)
-                continue;
-            Probe& probe = probes[owner[j].first];
-            int& fd = probe.fds[owner[j].second];
-            char buffer[65536];
-            ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0)
-                probe.text[owner[j].second].append(buffer, static_cast<std::size_t>(got));
-            else if (got == 0 || errno != EINTR)
-                CloseFd(fd);
-        }
-    }
-}
-
-// Collects the child's end; a child still running at the deadline is killed.
-void Reap(Probe& probe, std::chrono::steady_clock::time_point deadline) {
-    if (probe.pid == -1)
-        return;
-    int status = 0;
-    for (;;) {
-        pid_t done = ::waitpid(probe.pid, &status, WNOHANG);
-        if (done == probe.pid)
-            break;
-        if (done == -1 && errno != EINTR)
-            return;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(probe.pid, SIGKILL);
-            while (::waitpid(probe.pid, &status, 0) == -1 && errno == EINTR) {
-            }
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (WIFEXITED(status)) {
-        probe.finished = true;
-        probe.exitCode = WEXITSTATUS(status);
-    }
-}
-
 // A yes when the run succeeded, a no when it failed naming what it tried, unknown otherwise.
-std::optional<bool> Verdict(const Probe& probe, std::string_view named) {
-    if (!probe.finished)
+std::optional<bool> Verdict(const platform::ProgramRun& probe, std::string_view named) {
+    if (!probe.Exited())
         return std::nullopt;
-    if (probe.exitCode == 0)
+    if (probe.status.exitCode == 0)
         return true;
-    if (probe.text[1].find(named) != std::string::npos)
+    if (probe.err.find(named) != std::string::npos)
         return false;
     return std::nullopt;
 }
@@ -373,27 +252,34 @@ std::optional<bool> Verdict(const Probe& probe, std::string_view named) {
 
 FFmpegCapabilities ProbeFFmpegCapabilities(const std::string& executable,
                                            std::chrono::milliseconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::array<Probe, kProbeCount> probes;
-    for (std::size_t i = 0; i < kProbeCount; ++i)
-        Spawn(probes[i], executable, ProbeArguments(static_cast<ProbeIndex>(i)));
-    Drain(probes, deadline);
-    for (Probe& probe : probes)
-        Reap(probe, deadline);
-
     FFmpegCapabilities caps;
-    const Probe& help = probes[kHelp];
-    if (help.finished && help.exitCode == 0) {
+    // A bare name is looked for on PATH, as a shell would.
+    const std::string program =
+        executable.find('/') != std::string::npos
+            ? executable
+            : platform::FindProgram(executable, {}, platform::ProgramSearchPath());
+    if (program.empty())
+        return caps;
+    std::array<platform::ProgramRun, kProbeCount> probes;
+    for (std::size_t i = 0; i < kProbeCount; ++i) {
+        probes[i].program = program;
+        probes[i].argv = ProbeArguments(static_cast<ProbeIndex>(i));
+        probes[i].argv.insert(probes[i].argv.begin(), executable);
+    }
+    platform::RunPrograms(probes, timeout);
+
+    const platform::ProgramRun& help = probes[kHelp];
+    if (help.Exited() && help.status.exitCode == 0) {
         std::set<std::string> classes;
-        auto options = ParseOptionHelp(help.text[0], &classes);
+        auto options = ParseOptionHelp(help.out, &classes);
         if (!options.empty()) {
             caps.options = std::move(options);
             caps.optionClasses = std::move(classes);
         }
     }
-    const Probe& list = probes[kEncoders];
-    if (list.finished && list.exitCode == 0) {
-        auto encoders = ParseEncoderList(list.text[0]);
+    const platform::ProgramRun& list = probes[kEncoders];
+    if (list.Exited() && list.status.exitCode == 0) {
+        auto encoders = ParseEncoderList(list.out);
         if (!encoders.empty())
             caps.encoders = std::move(encoders);
     }
@@ -510,29 +396,18 @@ std::optional<std::vector<std::string>> LoadedLibraries(const std::string& execu
     if (!*dynamic)
         return libraries;
 
-    std::vector<std::string> envText;
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string_view(*e).rfind("LD_TRACE_LOADED_OBJECTS=", 0) != 0)
-            envText.emplace_back(*e);
-    }
-    envText.emplace_back("LD_TRACE_LOADED_OBJECTS=1");
-    std::vector<char*> env;
-    for (std::string& entry : envText)
-        env.push_back(entry.data());
-    env.push_back(nullptr);
-
-    std::array<Probe, 1> trace;
-    const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
-    if (!Spawn(trace[0], executable, {}, env.data()))
-        return std::nullopt;
-    Drain(trace, deadline);
-    Reap(trace[0], deadline);
-    if (!trace[0].finished || trace[0].exitCode != 0)
+    // The loader names the libraries and ends before the program runs.
+    platform::ProgramRun trace;
+    trace.program = executable;
+    trace.argv = {executable};
+    trace.environment = {"LD_TRACE_LOADED_OBJECTS=1"};
+    platform::RunPrograms(std::span<platform::ProgramRun>(&trace, 1), kProbeTimeout);
+    if (!trace.Exited() || trace.status.exitCode != 0)
         return std::nullopt;
     // "\tlibavcodec.so.59 => /lib/x86_64-linux-gnu/libavcodec.so.59 (0x...)", the loader as
     // "\t/lib64/ld-linux-x86-64.so.2 (0x...)", the kernel's "\tlinux-vdso.so.1 (0x...)".
     bool missing = false;
-    ForEachLine(trace[0].text[0], [&](std::string_view line) {
+    ForEachLine(trace.out, [&](std::string_view line) {
         line = TrimLeftOf(line, kBlanks);
         if (const std::size_t arrow = line.find(" => "); arrow != std::string_view::npos)
             line.remove_prefix(arrow + 4);
