@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "platform/AppDirs.h"
+#include "platform/AtomicFile.h"
 #include "platform/Process.h"
 #include "platform/ProgramRun.h"
 
@@ -452,7 +453,9 @@ std::optional<FFmpegCapabilities> ReadCacheFile(const std::string& executable) {
     return ReadCapabilityCacheText(text, executable);
 }
 
-// Written beside its final name and renamed over it: a reader sees the old file or the new.
+// Replaced whole (see ReplaceFileAtomically): a reader sees the old file or the new, never a
+// part. A folder that cannot be made or written, or a full disk, leaves no file and costs only
+// the probes of a later run.
 void WriteCacheFile(const std::string& executable, const FFmpegCapabilities& caps) {
     if (!AllKnown(caps))
         return;
@@ -466,18 +469,10 @@ void WriteCacheFile(const std::string& executable, const FFmpegCapabilities& cap
     const std::string text = CapabilityCacheText(caps, *files);
     if (text.empty())
         return;
-    const std::string folder = CapabilityCacheFolder();
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string temporary = file + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            error = std::make_error_code(std::errc::io_error);
-    }
-    if (error || ::rename(temporary.c_str(), file.c_str()) != 0)
-        std::filesystem::remove(temporary, error);
+    std::filesystem::create_directories(CapabilityCacheFolder(), error);
+    if (!error)
+        platform::ReplaceFileAtomically(file, text);
 }
 
 using SharedCapabilities = std::shared_ptr<const FFmpegCapabilities>;
