@@ -3,6 +3,10 @@
 # holds, read by ffprobe, and the rules that add what the encoders need).
 add_library(kestrine_compat STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FFmpegCapabilities.cpp ${CMAKE_CURRENT_LIST_DIR}/FFmpegCapabilities.h
+    ${CMAKE_CURRENT_LIST_DIR}/FFmpegHelp.cpp ${CMAKE_CURRENT_LIST_DIR}/FFmpegHelp.h
+    ${CMAKE_CURRENT_LIST_DIR}/CapabilityProbe.cpp ${CMAKE_CURRENT_LIST_DIR}/CapabilityProbe.h
+    ${CMAKE_CURRENT_LIST_DIR}/LoaderTrace.cpp ${CMAKE_CURRENT_LIST_DIR}/LoaderTrace.h
+    ${CMAKE_CURRENT_LIST_DIR}/CapabilityCache.cpp ${CMAKE_CURRENT_LIST_DIR}/CapabilityCache.h
     ${CMAKE_CURRENT_LIST_DIR}/ParamsAdapter.cpp ${CMAKE_CURRENT_LIST_DIR}/ParamsAdapter.h
     ${CMAKE_CURRENT_LIST_DIR}/ParamTokens.h
     ${CMAKE_CURRENT_LIST_DIR}/InputProbe.cpp ${CMAKE_CURRENT_LIST_DIR}/InputProbe.h
