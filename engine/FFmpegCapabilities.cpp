@@ -1,5 +1,6 @@
 #include "engine/FFmpegCapabilities.h"
 
+#include "base/OnceCache.h"
 #include "engine/CapabilityCache.h"
 #include "engine/CapabilityProbe.h"
 #include "platform/AppDirs.h"
@@ -7,9 +8,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <future>
-#include <map>
-#include <mutex>
 
 #include <sys/stat.h>
 
@@ -92,13 +90,8 @@ namespace {
 
 using SharedCapabilities = std::shared_ptr<const FFmpegCapabilities>;
 
-struct CapabilityCache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_future<SharedCapabilities>> entries;
-};
-
-CapabilityCache& TheCache() {
-    static CapabilityCache cache;
+OnceCache<FFmpegCapabilities>& TheCache() {
+    static OnceCache<FFmpegCapabilities> cache;
     return cache;
 }
 
@@ -122,43 +115,20 @@ SharedCapabilities CapabilitiesOf(const std::string& executable) {
                       std::to_string(info.st_mtim.tv_sec) + '.' +
                       std::to_string(info.st_mtim.tv_nsec);
 
-    CapabilityCache& cache = TheCache();
-    std::promise<SharedCapabilities> promise;
-    std::shared_future<SharedCapabilities> entry;
-    bool probeHere = false;
-    {
-        std::lock_guard lock(cache.mutex);
-        auto it = cache.entries.find(key);
-        if (it != cache.entries.end()) {
-            entry = it->second;
-        } else {
-            entry = promise.get_future().share();
-            cache.entries.emplace(key, entry);
-            probeHere = true;
-        }
-    }
-    if (!probeHere)
-        return entry.get();
-    SharedCapabilities result;
-    try {
-        if (std::optional<FFmpegCapabilities> kept = ReadCapabilityCache(canonical)) {
-            result = std::make_shared<const FFmpegCapabilities>(std::move(*kept));
-        } else {
-            FFmpegCapabilities probed = ProbeFFmpegCapabilities(canonical, kProbeTimeout);
-            WriteCapabilityCache(canonical, probed);
-            result = std::make_shared<const FFmpegCapabilities>(std::move(probed));
-        }
-    } catch (...) {
-        result = Unknown();
-    }
-    promise.set_value(result);
-    return result;
+    const std::string file(canonical);
+    const SharedCapabilities result = TheCache().Get(key, [&] {
+        if (std::optional<FFmpegCapabilities> kept = ReadCapabilityCache(file))
+            return std::make_shared<const FFmpegCapabilities>(std::move(*kept));
+        FFmpegCapabilities probed = ProbeFFmpegCapabilities(file, kProbeTimeout);
+        WriteCapabilityCache(file, probed);
+        return std::make_shared<const FFmpegCapabilities>(std::move(probed));
+    });
+    // Only a probe that threw gives nothing; it is tried again at the next call.
+    return result ? result : Unknown();
 }
 
 void ForgetCapabilities() {
-    CapabilityCache& cache = TheCache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
+    TheCache().Clear();
 }
 
 } // namespace kestrine

@@ -1,5 +1,6 @@
 #include "engine/InputProbe.h"
 
+#include "base/OnceCache.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/FFmpegCapabilities.h"
@@ -17,9 +18,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
-#include <map>
-#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -314,20 +312,13 @@ std::optional<InputInfo> ProbeInput(const std::string& ffmpegExecutable, const s
 
 namespace {
 
-using SharedInfo = std::shared_ptr<const InputInfo>;
-
-struct InputCache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_future<SharedInfo>> entries;
-};
-
-InputCache& TheInputCache() {
-    static InputCache cache;
-    return cache;
-}
-
 // Entries kept at most; a batch larger than this reads a file again only if it comes back.
 constexpr std::size_t kCacheEntries = 4096;
+
+OnceCache<InputInfo>& TheInputCache() {
+    static OnceCache<InputInfo> cache(kCacheEntries);
+    return cache;
+}
 
 } // namespace
 
@@ -342,45 +333,15 @@ std::shared_ptr<const InputInfo> InputInfoOf(const std::string& ffmpegExecutable
     const std::string key = executable + '\n' + canonical + '\n' + std::to_string(status.st_size) +
                             '\n' + std::to_string(status.st_mtim.tv_sec) + '.' +
                             std::to_string(status.st_mtim.tv_nsec);
-
-    InputCache& cache = TheInputCache();
-    std::promise<SharedInfo> promise;
-    std::shared_future<SharedInfo> entry;
-    bool readHere = false;
-    {
-        std::lock_guard lock(cache.mutex);
-        auto it = cache.entries.find(key);
-        if (it != cache.entries.end()) {
-            entry = it->second;
-        } else {
-            if (cache.entries.size() >= kCacheEntries)
-                cache.entries.clear();
-            entry = promise.get_future().share();
-            cache.entries.emplace(key, entry);
-            readHere = true;
-        }
-    }
-    if (!readHere)
-        return entry.get();
-    SharedInfo result;
-    try {
+    return TheInputCache().Get(key, [&]() -> std::shared_ptr<const InputInfo> {
         if (std::optional<InputInfo> info = ProbeInput(executable, canonical, kInputProbeTimeout))
-            result = std::make_shared<const InputInfo>(std::move(*info));
-    } catch (...) {
-        result = nullptr;
-    }
-    promise.set_value(result);
-    if (!result) {
-        std::lock_guard lock(cache.mutex);
-        cache.entries.erase(key);
-    }
-    return result;
+            return std::make_shared<const InputInfo>(std::move(*info));
+        return nullptr;
+    });
 }
 
 void ForgetInputInfo() {
-    InputCache& cache = TheInputCache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
+    TheInputCache().Clear();
 }
 
 } // namespace kestrine
