@@ -7,6 +7,7 @@
 
 #include "cli/CliApp.h"
 #include "engine/BatchQueue.h"
+#include "engine/CapabilityCache.h"
 #include "engine/CommandLine.h"
 #include "engine/FFmpegCapabilities.h"
 #include "engine/ParamsAdapter.h"

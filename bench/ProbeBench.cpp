@@ -3,6 +3,7 @@
 //
 //   kestrine_probe_bench [ffmpeg] [runs]
 
+#include "engine/CapabilityProbe.h"
 #include "engine/FFmpegCapabilities.h"
 
 #include <QCoreApplication>

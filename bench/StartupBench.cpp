@@ -8,6 +8,8 @@
 
 #include "bench/Figures.h"
 
+#include "engine/CapabilityCache.h"
+#include "engine/CapabilityProbe.h"
 #include "engine/FFmpegCapabilities.h"
 
 #include <csignal>

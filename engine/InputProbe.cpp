@@ -1,9 +1,11 @@
 #include "engine/InputProbe.h"
 
+#include "base/OnceCache.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/FFmpegCapabilities.h"
 #include "platform/Process.h"
+#include "platform/ProgramRun.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -12,18 +14,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
-#include <map>
-#include <mutex>
-#include <span>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,97 +285,6 @@ std::string InputReaderFor(const std::string& ffmpegExecutable) {
     return ffmpegExecutable;
 }
 
-namespace {
-
-struct Captured {
-    bool finished = false; // ended by itself before the deadline
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs program with argv (no shell), its input on /dev/null, and collects what it writes until
-// it ends; a child still running at the deadline is killed. Never more than limit bytes a pipe
-// are kept.
-Captured RunAndCapture(const std::string& program, const std::vector<std::string>& argv,
-                       std::chrono::milliseconds timeout) {
-    constexpr std::size_t kLimit = 16u << 20;
-    Captured result;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::array<int, 2> readEnds{-1, -1};
-    std::array<int, 2> writeEnds{-1, -1};
-    if (platform::CreatePipe(readEnds[0], writeEnds[0]) != 0 ||
-        platform::CreatePipe(readEnds[1], writeEnds[1]) != 0) {
-        for (int& fd : readEnds)
-            platform::CloseDescriptor(fd);
-        for (int& fd : writeEnds)
-            platform::CloseDescriptor(fd);
-        return result;
-    }
-    platform::UniqueFd out(readEnds[0]), err(readEnds[1]);
-    platform::UniqueFd outWrite(writeEnds[0]), errWrite(writeEnds[1]);
-    platform::UniqueFd nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    platform::ChildProcess child;
-    if (platform::SpawnChild(program, argv, nothing.Get(), outWrite.Get(), errWrite.Get(), child) !=
-        0)
-        return result;
-    outWrite.Reset();
-    errWrite.Reset();
-    nothing.Reset();
-
-    std::array<platform::UniqueFd*, 2> pipes{&out, &err};
-    std::array<std::string*, 2> texts{&result.out, &result.err};
-    bool timedOut = false;
-    while (out.Get() != -1 || err.Get() != -1) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timedOut = true;
-            break;
-        }
-        std::array<pollfd, 2> polled{};
-        for (std::size_t i = 0; i < 2; ++i)
-            polled[i] = {pipes[i]->Get(), POLLIN, 0};
-        const int ready = ::poll(polled.data(), polled.size(), static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
-            break;
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (polled[i].fd == -1 || polled[i].revents == 0)
-                continue;
-            char buffer[65536];
-            const ssize_t got = ::read(polled[i].fd, buffer, sizeof buffer);
-            if (got > 0 && texts[i]->size() < kLimit)
-                texts[i]->append(buffer, static_cast<std::size_t>(got));
-            else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-                pipes[i]->Reset();
-        }
-    }
-    // Both pipes ended: the child is ending. Give it until the deadline all the same.
-    while (!timedOut && !platform::HasEnded(child)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timedOut = true;
-            break;
-        }
-        if (child.pidFd >= 0) {
-            const int fd = child.pidFd;
-            platform::WaitReadable(std::span<const int>(&fd, 1),
-                                   static_cast<int>(std::min<long long>(left.count(), 50)));
-        } else {
-            ::usleep(2000);
-        }
-    }
-    if (timedOut)
-        platform::KillChild(child);
-    const platform::ExitStatus status = platform::ReapChild(child);
-    result.finished = !timedOut && status.signal == 0;
-    result.exitCode = status.exitCode;
-    return result;
-}
-
-} // namespace
-
 std::optional<InputInfo> ProbeInput(const std::string& ffmpegExecutable, const std::string& file,
                                     std::chrono::milliseconds timeout) {
     const std::string reader = InputReaderFor(ffmpegExecutable);
@@ -389,38 +293,32 @@ std::optional<InputInfo> ProbeInput(const std::string& ffmpegExecutable, const s
     // "file:": the name is a file's, whatever it begins with.
     if (reader != ffmpegExecutable) {
         // Options every ffprobe since 2012 reads.
-        const Captured run = RunAndCapture(reader,
-                                           {reader, "-v", "error", "-show_streams", "-show_format",
-                                            "-of", "json", "-i", "file:" + file},
-                                           timeout);
-        if (!run.finished || run.exitCode != 0)
+        const platform::ProgramRun run =
+            platform::RunProgram(reader,
+                                 {reader, "-v", "error", "-show_streams", "-show_format", "-of",
+                                  "json", "-i", "file:" + file},
+                                 timeout);
+        if (!run.Exited() || run.status.exitCode != 0)
             return std::nullopt;
         return ParseProbeJson(run.out);
     }
     // FFmpeg describes its input and then ends, for want of an output.
-    const Captured run =
-        RunAndCapture(reader, {reader, "-hide_banner", "-nostdin", "-i", "file:" + file}, timeout);
-    if (!run.finished)
+    const platform::ProgramRun run = platform::RunProgram(
+        reader, {reader, "-hide_banner", "-nostdin", "-i", "file:" + file}, timeout);
+    if (!run.Exited())
         return std::nullopt;
     return ParseFFmpegReport(run.err);
 }
 
 namespace {
 
-using SharedInfo = std::shared_ptr<const InputInfo>;
-
-struct InputCache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_future<SharedInfo>> entries;
-};
-
-InputCache& TheInputCache() {
-    static InputCache cache;
-    return cache;
-}
-
 // Entries kept at most; a batch larger than this reads a file again only if it comes back.
 constexpr std::size_t kCacheEntries = 4096;
+
+OnceCache<InputInfo>& TheInputCache() {
+    static OnceCache<InputInfo> cache(kCacheEntries);
+    return cache;
+}
 
 } // namespace
 
@@ -435,45 +333,15 @@ std::shared_ptr<const InputInfo> InputInfoOf(const std::string& ffmpegExecutable
     const std::string key = executable + '\n' + canonical + '\n' + std::to_string(status.st_size) +
                             '\n' + std::to_string(status.st_mtim.tv_sec) + '.' +
                             std::to_string(status.st_mtim.tv_nsec);
-
-    InputCache& cache = TheInputCache();
-    std::promise<SharedInfo> promise;
-    std::shared_future<SharedInfo> entry;
-    bool readHere = false;
-    {
-        std::lock_guard lock(cache.mutex);
-        auto it = cache.entries.find(key);
-        if (it != cache.entries.end()) {
-            entry = it->second;
-        } else {
-            if (cache.entries.size() >= kCacheEntries)
-                cache.entries.clear();
-            entry = promise.get_future().share();
-            cache.entries.emplace(key, entry);
-            readHere = true;
-        }
-    }
-    if (!readHere)
-        return entry.get();
-    SharedInfo result;
-    try {
+    return TheInputCache().Get(key, [&]() -> std::shared_ptr<const InputInfo> {
         if (std::optional<InputInfo> info = ProbeInput(executable, canonical, kInputProbeTimeout))
-            result = std::make_shared<const InputInfo>(std::move(*info));
-    } catch (...) {
-        result = nullptr;
-    }
-    promise.set_value(result);
-    if (!result) {
-        std::lock_guard lock(cache.mutex);
-        cache.entries.erase(key);
-    }
-    return result;
+            return std::make_shared<const InputInfo>(std::move(*info));
+        return nullptr;
+    });
 }
 
 void ForgetInputInfo() {
-    InputCache& cache = TheInputCache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
+    TheInputCache().Clear();
 }
 
 } // namespace kestrine

@@ -213,12 +213,20 @@ struct KernelSigaction {
 } // namespace
 
 int SpawnChild(const std::string& program, const std::vector<std::string>& argv, int stdIn,
-               int stdOut, int stdErr, ChildProcess& child) {
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
+               int stdOut, int stdErr, ChildProcess& child,
+               const std::vector<std::string>* environment) {
+    auto pointers = [](const std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        list.reserve(texts.size() + 1);
+        for (const std::string& text : texts)
+            list.push_back(const_cast<char*>(text.c_str()));
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> env;
+    if (environment)
+        env = pointers(*environment);
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
@@ -226,7 +234,7 @@ int SpawnChild(const std::string& program, const std::vector<std::string>& argv,
     const long openMax = sysconf(_SC_OPEN_MAX);
     const SpawnPlan plan{program.c_str(),
                          args.data(),
-                         environ,
+                         environment ? env.data() : environ,
                          {stdIn, stdOut, stdErr},
                          report[1],
                          getpid(),

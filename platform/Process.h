@@ -71,12 +71,14 @@ struct ExitStatus {
 // Starts program (a path, not searched) with the argument list argv, no shell involved. Its
 // standard input, output and error are stdIn, stdOut and stdErr (numbered 3 or above); no other
 // descriptor of ours reaches it; its signal mask is empty and every signal has its default
-// action. The child inherits the environment and the current folder. It is killed when the
+// action. The child inherits the current folder, and our environment unless environment gives
+// its whole environment ("NAME=value" entries). It is killed when the
 // thread that started it ends (so when this program ends in any way, SIGKILL included): start
 // children from a thread that lives as long as they should. A program that cannot be run is
 // reported here (ENOENT when it does not exist).
 int SpawnChild(const std::string& program, const std::vector<std::string>& argv, int stdIn,
-               int stdOut, int stdErr, ChildProcess& child);
+               int stdOut, int stdErr, ChildProcess& child,
+               const std::vector<std::string>* environment = nullptr);
 
 // True once the child has ended (it may not have been reaped yet). Never waits.
 bool HasEnded(const ChildProcess& child);

@@ -1,6 +1,11 @@
 #include "engine/FFmpegCapabilities.h"
 
+#include "engine/CapabilityCache.h"
+#include "engine/CapabilityProbe.h"
+#include "engine/FFmpegHelp.h"
+#include "engine/LoaderTrace.h"
 #include "engine/ParamsAdapter.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -353,6 +359,9 @@ TEST(CapabilityCache, ALaterRunReadsWhatAnEarlierOneProbed) {
     EXPECT_EQ(CapabilityCacheFolder(),
               dir.filePath("cache").toStdString() + "/Tallowmere/Kestrine/");
 
+    // One file, replaced whole: no temporary file is left beside it.
+    EXPECT_EQ(testsupport::Names(CapabilityCacheFolder()).size(), 1u);
+
     ForgetCapabilities(); // as a new run of the program
     const auto second = CapabilitiesOf(exe);
     EXPECT_EQ(CountLines(runs), 5); // not probed again
@@ -368,4 +377,47 @@ TEST(CapabilityCache, ALaterRunReadsWhatAnEarlierOneProbed) {
     CapabilitiesOf(exe);
     EXPECT_EQ(CountLines(runs), 10);
     ForgetCapabilities();
+}
+
+// A cache folder that cannot be made (a file stands in its place) costs only the probes: each
+// run learns everything afresh.
+TEST(CapabilityCache, AFolderThatCannotBeMadeCostsOnlyTheProbes) {
+    QTemporaryDir dir;
+    const std::string blocker = dir.filePath("cache").toStdString();
+    std::ofstream(blocker) << "a file where the folder should be";
+    ScopedEnv cache("XDG_CACHE_HOME", blocker);
+    const std::string runs = dir.filePath("runs").toStdString();
+    ScopedEnv counter("KESTRINE_FAKE_RUNS", runs);
+    const std::string exe = dir.filePath("ffmpeg").toStdString();
+    ASSERT_TRUE(QFile::copy(PROBE_FFMPEG, QString::fromStdString(exe)));
+
+    EXPECT_TRUE(CapabilitiesOf(exe)->AllKnown());
+    ForgetCapabilities();
+    EXPECT_TRUE(CapabilitiesOf(exe)->AllKnown());
+    EXPECT_EQ(CountLines(runs), 10);
+    ForgetCapabilities();
+}
+
+TEST(LoaderTrace, NamesTheLibrariesAnExecutableRunsWith) {
+    const auto libraries = ParseLoaderTrace(
+        "\tlinux-vdso.so.1 (0x00007ffd)\n"
+        "\tlibavcodec.so.59 => /lib/x86_64-linux-gnu/libavcodec.so.59 (0x00007f01)\n"
+        "\t/lib64/ld-linux-x86-64.so.2 (0x00007f02)\r\n");
+    EXPECT_EQ(libraries, (std::vector<std::string>{"/lib/x86_64-linux-gnu/libavcodec.so.59",
+                                                   "/lib64/ld-linux-x86-64.so.2"}));
+    // A library the loader cannot find, or a trace naming none: not told.
+    EXPECT_FALSE(ParseLoaderTrace("\tlibavcodec.so.59 => not found\n\t/lib64/ld.so (0x1)\n"));
+    EXPECT_FALSE(ParseLoaderTrace("\tstatically linked\n"));
+
+    // The probe fake is a dynamic ELF program that runs with the C library.
+    EXPECT_EQ(ElfHasInterpreter(PROBE_FFMPEG), true);
+    const auto real = LoadedLibraries(PROBE_FFMPEG, kProbeTimeout);
+    ASSERT_TRUE(real);
+    EXPECT_TRUE(std::any_of(real->begin(), real->end(), [](const std::string& path) {
+        return path.find("libc.so") != std::string::npos;
+    }));
+    // A script is no ELF file: its real program is not what the loader would show.
+    FakeFFmpeg script("exit 0\n");
+    EXPECT_FALSE(ElfHasInterpreter(script.path()));
+    EXPECT_FALSE(LoadedLibraries(script.path(), kProbeTimeout));
 }

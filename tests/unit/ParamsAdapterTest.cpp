@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "engine/FFmpegCapabilities.h"
+#include "engine/FFmpegHelp.h"
 #include "profiles/Catalogue.h"
 #include "tests/support/TestFiles.h"
 
