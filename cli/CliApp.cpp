@@ -34,6 +34,17 @@ std::string Lowered(std::string text) {
     return LowerAscii(TrimControl(text));
 }
 
+// The one place where kestrine-cli says what the engine converts.
+TConvertJob JobOf(const ConvertOptions& options, const std::string& input,
+                  const std::string& output, QObject* receiver) {
+    return {.InputFile = input,
+            .OutputFile = output,
+            .Params = GetProfileParams(options.profile),
+            .FFmpegPath = options.ffmpeg.value_or(""),
+            .UseDefaultFFmpeg = !options.ffmpeg.has_value(),
+            .NotifyWindow = receiver};
+}
+
 // Converts the queue's files one after another with the engine, as the progress window does.
 class CliBatch : public QObject {
 public:
@@ -45,8 +56,7 @@ public:
     int Run() {
         StartCurrent();
         const int code = finished_ ? exitCode_ : loop_.exec();
-        if (engine_.Running)
-            engine_.Stop(0);
+        engine_.Stop();
         return code;
     }
 
@@ -79,15 +89,8 @@ private:
                 queue_.MoveNext();
                 continue;
             }
-            engine_.Running = true;
-            engine_.InputFile = input;
-            engine_.OutputFile = output;
-            engine_.NotifyWindow = this;
-            engine_.Params = GetProfileParams(options_.profile);
-            engine_.UseDefaultFFmpeg = !options_.ffmpeg.has_value();
-            engine_.FFmpegPath = options_.ffmpeg.value_or("");
             try {
-                engine_.Start();
+                engine_.Start(JobOf(options_, input, output, this));
                 return; // its completion notice moves the batch on
             } catch (const Exception& e) {
                 // FFmpeg cannot be run at all: no later file would start either.
@@ -107,8 +110,8 @@ private:
             out_ << "progress " << info.Percent << ' ' << info.Elapsed << ' ' << info.Estimated
                  << std::endl;
         } else if (terminal_) {
-            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(engine_.OutputFile) << "  "
-                 << info.Percent << "%  elapsed " << info.Elapsed << "  estimated "
+            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(queue_.CurrentOutput())
+                 << "  " << info.Percent << "%  elapsed " << info.Elapsed << "  estimated "
                  << info.Estimated << "\x1b[K" << std::flush;
             lineOpen_ = true;
         }
@@ -119,12 +122,12 @@ private:
             out_ << "done " << info.Status << ' ' << (info.Converted() ? "some" : "none")
                  << std::endl;
         } else if (terminal_) {
-            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(engine_.OutputFile) << "  "
-                 << (info.Converted() ? "converted" : "failed") << "\x1b[K" << std::endl;
+            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(queue_.CurrentOutput())
+                 << "  " << (info.Converted() ? "converted" : "failed") << "\x1b[K" << std::endl;
             lineOpen_ = false;
         }
         if (info.Status == kStatusInUse)
-            err_ << "kestrine-cli: " << engine_.OutputFile << strings::kFileInUse << '\n';
+            err_ << "kestrine-cli: " << queue_.CurrentOutput() << strings::kFileInUse << '\n';
         if (!info.Converted())
             Failed(info.Reason);
         if (queue_.MoveNext())
@@ -145,7 +148,7 @@ public:
         const int signal = platform::StopSignals::Received();
         if (finished_ || signal == 0)
             return;
-        engine_.Stop(0);
+        engine_.Stop();
         if (lineOpen_)
             out_ << std::endl;
         err_ << "kestrine-cli: stopped\n";
@@ -217,34 +220,30 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     if (!SetUpIsSound(options, err))
         return kExitUsage;
     TBatchQueue queue = QueueOf(options);
-    TConvertProcess engine;
-    engine.Params = GetProfileParams(options.profile);
-    engine.UseDefaultFFmpeg = !options.ffmpeg.has_value();
-    engine.FFmpegPath = options.ffmpeg.value_or("");
+    const TConvertProcess engine;
     int code = kExitOk;
     for (; !queue.Finished(); queue.MoveNext()) {
-        engine.InputFile = queue.CurrentInput();
-        engine.OutputFile = queue.CurrentOutput();
-        if (!platform::FileExists(engine.InputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
-                << (platform::DirectoryExists(engine.InputFile) ? reasons::kInputIsFolder
-                                                                : reasons::kNoSuchInput)
+        const TConvertJob job =
+            JobOf(options, queue.CurrentInput(), queue.CurrentOutput(), nullptr);
+        if (!platform::FileExists(job.InputFile)) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
+                << (platform::DirectoryExists(job.InputFile) ? reasons::kInputIsFolder
+                                                             : reasons::kNoSuchInput)
                 << '\n';
             code = kExitSomeFailed;
             continue;
         }
-        if (platform::IsSameFile(engine.InputFile, engine.OutputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
+        if (platform::IsSameFile(job.InputFile, job.OutputFile)) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
                 << reasons::kOutputIsInput << '\n';
             code = kExitSomeFailed;
             continue;
         }
         try {
-            const TLaunch launch = engine.Launch(false);
+            const TLaunch launch = engine.Launch(job, false);
             out << ShellCommand(launch.Program, launch.Arguments) << '\n';
         } catch (const Exception& e) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": " << e.what()
-                << '\n';
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << e.what() << '\n';
             code = kExitSomeFailed;
         }
     }

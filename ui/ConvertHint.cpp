@@ -53,16 +53,9 @@ void TfrmConvert::StartStep() {
     queue.SameAsInput = mainWindow.SameInput();
     queue.OutputFolder = mainWindow.OutputFolderText();
 
-    process.Running = true;
-    process.InputFile = queue.CurrentInput();
-    process.OutputFile = queue.CurrentOutput();
-    process.NotifyWindow = this;
-    process.Params = Params;
-    process.FFmpegPath = FFmpegPath;
-    process.UseDefaultFFmpeg = UseDefaultFFmpeg;
-    process.Start();
+    process.Start(JobOf(queue.CurrentInput(), queue.CurrentOutput()));
 
-    const QString name = PathToQt(ExtractFileName(process.OutputFile));
+    const QString name = PathToQt(ExtractFileName(queue.CurrentOutput()));
     ui->lConvertName->setText(name);
     // A tooltip that looks like markup is read as markup: such a name goes escaped.
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
@@ -71,6 +64,15 @@ void TfrmConvert::StartStep() {
     setWindowTitle(ToQt(queue.Caption()));
     ui->suiProgressBar2->setValue(0);
     ShowBatchProgress(0);
+}
+
+TConvertJob TfrmConvert::JobOf(const std::string& input, const std::string& output) {
+    return {.InputFile = input,
+            .OutputFile = output,
+            .Params = Params,
+            .FFmpegPath = FFmpegPath,
+            .UseDefaultFFmpeg = UseDefaultFFmpeg,
+            .NotifyWindow = this};
 }
 
 void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
@@ -106,8 +108,7 @@ void TfrmConvert::StartOrEnd() {
 }
 
 void TfrmConvert::FormClose() {
-    if (process.Running)
-        process.Stop(0);
+    process.Stop();
     QWidget* owner = parentWidget();
     endedInBackground = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
     if (taskbarPercent >= 0)
@@ -129,7 +130,7 @@ void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
     else
         ++queue.ConvertedCount;
     if (info.Status == kStatusInUse) {
-        ShowAppMessage(this, PathToQt(process.OutputFile) + ToQt(strings::kFileInUse),
+        ShowAppMessage(this, PathToQt(queue.CurrentOutput()) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
         // "Stop" or a close while the message was open ended the batch.
         if (batchOver)
@@ -152,8 +153,7 @@ bool TfrmConvert::AddFiles(std::vector<std::string> files) {
 }
 
 void TfrmConvert::bStopClick() {
-    if (process.Running)
-        process.Stop(0);
+    process.Stop();
     done(kResultAbort);
 }
 

@@ -22,6 +22,7 @@ namespace kestrine {
 
 class ISettingsView;
 class TConvertProcess;
+struct TConvertJob;
 struct TProcessInfo;
 
 class TfrmConvert : public QDialog {
@@ -71,6 +72,8 @@ private:
     void FormClose();
     // Starts the file at the queue's index; raises what the conversion process raises.
     void StartStep();
+    // The one place where the window says what the engine converts.
+    TConvertJob JobOf(const std::string& input, const std::string& output);
     // Runs the start step; a start that cannot work for any file (FFmpeg cannot be run) is
     // reported in the standard error box and ends the batch, the files not converted named.
     void StartOrEnd();

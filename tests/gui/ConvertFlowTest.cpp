@@ -6,6 +6,7 @@
 #include "base/Exception.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
+#include "tests/support/ConvertProcessPeer.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
 
@@ -306,9 +307,9 @@ TEST_F(ConvertFlowTest, FailedStartEndsTheBatchAndNamesTheFilesNotConverted) {
 // that looks like markup is shown as it is.
 TEST_F(ConvertFlowTest, FileRefusedByItselfFailsWithItsReasonAndTheBatchGoesOn) {
     kestrine::TConvertProcess& engine = *frm->ConvertProcess();
-    engine.AdaptParams = [&engine](const std::vector<std::string>& tokens,
-                                   const std::string&) -> std::vector<std::string> {
-        if (engine.InputFile.ends_with("one.avi"))
+    engine.AdaptParams = [](const std::vector<std::string>& tokens, const std::string&,
+                            const kestrine::TConvertJob& job) -> std::vector<std::string> {
+        if (job.InputFile.ends_with("one.avi"))
             throw kestrine::Exception("This FFmpeg has no \"nosuchcodec\" encoder.");
         return tokens;
     };
@@ -392,7 +393,7 @@ TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
         QTest::qWaitFor([&] { return QFile::exists(Out() + QStringLiteral("/x.mp3.pid")); }));
     QTest::mouseClick(frmConvert->findChild<QPushButton*>(QStringLiteral("bStop")), Qt::LeftButton);
     EXPECT_FALSE(frmConvert->isVisible());
-    EXPECT_FALSE(process.Running);
+    EXPECT_FALSE(process.Running());
 
     auto completion = std::make_unique<kestrine::TProcessInfo>();
     completion->Percent = kestrine::kCompletionPercent;
@@ -401,11 +402,11 @@ TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frmConvert->Queue().Index, 0);
     EXPECT_EQ(frmConvert->FailedList(), "");
-    EXPECT_FALSE(process.Running);
+    EXPECT_FALSE(process.Running());
     EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/y.mp3")));
 
     frmConvert.reset();
-    EXPECT_EQ(process.NotifyWindow.data(), nullptr);
+    EXPECT_EQ(kestrine::TConvertProcessTestPeer::Receiver(process), nullptr);
 }
 
 // Dropped files go through the same checks, progress window and end message as picked ones,
