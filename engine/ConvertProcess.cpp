@@ -177,8 +177,9 @@ QEvent::Type ConvertInfoEventType() {
     return type;
 }
 
-TConvertInfoEvent::TConvertInfoEvent(std::unique_ptr<TProcessInfo> info)
-    : QEvent(ConvertInfoEventType()), info_(std::move(info)) {
+TConvertInfoEvent::TConvertInfoEvent(std::unique_ptr<TProcessInfo> info,
+                                     const TConvertProcess* sender)
+    : QEvent(ConvertInfoEventType()), info_(std::move(info)), sender_(sender) {
     if (!info_)
         info_ = std::make_unique<TProcessInfo>();
 }
@@ -429,7 +430,7 @@ void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reaso
     info->ExitCode = exit.exitCode;
     info->ExitSignal = exit.signal;
     platform::PostNotice(job_.NotifyWindow.data(),
-                         std::make_unique<TConvertInfoEvent>(std::move(info)));
+                         std::make_unique<TConvertInfoEvent>(std::move(info), this));
 }
 
 void TConvertProcess::CreatePipes() {
@@ -493,9 +494,10 @@ void TConvertProcess::ParseOutput(std::string_view chunk) {
     for (const TProgress& progress :
          ParseChunk(chunk, parse_, MonotonicClock::now(), kNoticesPerRead)) {
         reached_ = std::max(reached_, progress.Percent);
+        auto info = std::make_unique<TProcessInfo>(ProgressNotice(progress));
+        info->DurationSec = parse_.DurationSec;
         platform::PostNotice(job_.NotifyWindow.data(),
-                             std::make_unique<TConvertInfoEvent>(
-                                 std::make_unique<TProcessInfo>(ProgressNotice(progress))));
+                             std::make_unique<TConvertInfoEvent>(std::move(info), this));
     }
 }
 

@@ -33,18 +33,24 @@ namespace kestrine {
 QEvent::Type ConvertInfoEventType();
 inline const QEvent::Type WM_CONVERTINFO = ConvertInfoEventType();
 
-// A notice on its way to the receiver; the record goes with the event.
+class TConvertProcess;
+
+// A notice on its way to the receiver; the record goes with the event, and the engine that
+// posted it (none for a notice made elsewhere).
 class TConvertInfoEvent : public QEvent {
 public:
-    explicit TConvertInfoEvent(std::unique_ptr<TProcessInfo> info);
+    explicit TConvertInfoEvent(std::unique_ptr<TProcessInfo> info,
+                               const TConvertProcess* sender = nullptr);
     ~TConvertInfoEvent() override;
 
     const TProcessInfo& Info() const { return *info_; }
+    const TConvertProcess* Sender() const { return sender_; }
     // Hands the record over (the event holds an empty record afterwards).
     std::unique_ptr<TProcessInfo> TakeInfo();
 
 private:
     std::unique_ptr<TProcessInfo> info_;
+    const TConvertProcess* sender_;
 };
 
 class TConvertThread;
