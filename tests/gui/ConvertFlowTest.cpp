@@ -189,6 +189,30 @@ TEST_F(ConvertFlowTest, BatchGoesOnPastAFailureAndNamesIt) {
     EXPECT_EQ(frm->SameInputDir(), "");
 }
 
+// Two at once: the window shows the batch as a whole (files done of all in the caption, the
+// files converting in the name label), and the failed file is named as in a batch of one at a
+// time.
+TEST_F(ConvertFlowTest, SeveralAtOnceShowTheBatchAsAWhole) {
+    frm->SetJobs(2);
+    hooks.pickedFiles =
+        Inputs({{"one.avi", "progress 300"}, {"two.avi", "broken"}, {"three.avi", "progress"}});
+    QString firstNames;
+    watcher.onNotice = [&](TfrmConvert* p, const kestrine::TProcessInfo&) {
+        if (firstNames.isEmpty())
+            firstNames = p->findChild<QLabel*>(QStringLiteral("lConvertName"))->text();
+    };
+    Convert();
+    EXPECT_EQ(firstNames, QStringLiteral("one.mp3, two.mp3"));
+    ASSERT_GE(watcher.sight.captions.size(), 2);
+    EXPECT_EQ(watcher.sight.captions[1], QStringLiteral("Kestrine with FFmpeg (0/3)"));
+    EXPECT_TRUE(watcher.sight.captions.contains(QStringLiteral("Kestrine with FFmpeg (2/3)")));
+    EXPECT_EQ(watcher.sight.results, std::vector<int>{TfrmConvert::kResultCancel});
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("two.avi, file conversion failed."));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/one.mp3")));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/three.mp3")));
+}
+
 // At the start of the next file the bar goes back to 0 while both time labels keep what the
 // previous file left in them until the new file's first progress notice.
 TEST_F(ConvertFlowTest, NextFileResetsTheBarButKeepsTheTimes) {
