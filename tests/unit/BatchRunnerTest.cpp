@@ -4,6 +4,7 @@
 
 #include "engine/BatchRunner.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,17 +32,8 @@ namespace {
 
 constexpr int kPatience = 60000; // ms; only a hang ever reaches it
 
-bool WaitUntil(const std::function<bool()>& done, int limitMs = kPatience) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(10);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+bool WaitUntil(const std::function<bool()>& done) {
+    return testsupport::WaitUntil(done, kPatience);
 }
 
 pid_t PidIn(const fs::path& file) {

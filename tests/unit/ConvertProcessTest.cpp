@@ -8,6 +8,7 @@
 #include "platform/FileInUse.h"
 #include "tests/support/ConvertProcessPeer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,19 +64,7 @@ public:
     const TProcessInfo& Last() const { return notices.back(); }
 };
 
-// Serves the event loop until done() holds; false after a long time (a hang).
-bool WaitUntil(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick; // wakes the loop now and then to look at done() and the clock
-    tick.start(20);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::WaitUntil;
 
 bool ProcessGone(pid_t pid) {
     return kill(pid, 0) != 0 && errno == ESRCH;
