@@ -159,13 +159,19 @@ private:
         lineOpen_ = true;
     }
 
+    // "(2/5)" once this completion, the second of five files, is counted.
+    std::string CountedDone() const {
+        return "(" + std::to_string(std::min(queue_.Index + 1, queue_.Count())) + "/" +
+               std::to_string(queue_.Count()) + ")";
+    }
+
     void Completion(std::int32_t index, const TProcessInfo& info) {
         const std::string output = runner_.OutputOf(index);
         if (options_.notices) {
             out_ << "done " << info.Status << ' ' << (info.Converted() ? "some" : "none")
                  << Named(index) << std::endl;
         } else if (terminal_) {
-            out_ << '\r' << (Several() ? queue_.DoneCounter() : queue_.Counter()) << ' '
+            out_ << '\r' << (Several() ? CountedDone() : queue_.Counter()) << ' '
                  << ExtractFileName(output) << "  " << (info.Converted() ? "converted" : "failed")
                  << "\x1b[K" << std::endl;
             lineOpen_ = false;
