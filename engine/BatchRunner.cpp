@@ -152,6 +152,13 @@ bool TBatchRunner::StartNext() {
         next_ = queue_.Count();
         return true;
     }
+    // Stopped while its question was open: what it may have started ends too.
+    if (over_) {
+        slot.engine->Stop();
+        slot.index = -1;
+        slot.output.clear();
+        return false;
+    }
     if (client_.Started)
         client_.Started(index);
     return true;

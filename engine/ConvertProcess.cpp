@@ -235,7 +235,11 @@ void TConvertProcess::Start(TConvertJob job) {
 
     bool overwrite = false;
     if (platform::FileExists(output)) {
-        if (!ConfirmOverwrite || !ConfirmOverwrite(output)) {
+        const bool confirmed = ConfirmOverwrite && ConfirmOverwrite(output);
+        // Stopped while the question was open: nothing starts and nothing is posted.
+        if (!running_)
+            return;
+        if (!confirmed) {
             NotifyFinished(kStatusDone, reasons::kOverwriteDeclined);
             return;
         }

@@ -116,8 +116,8 @@ public:
     // command, starts FFmpeg and its monitor thread. The batch is then under way (Running)
     // until Stop. Returning normally, exactly one completion notice follows (already posted,
     // with its reason, when the output was kept, is in use or is the input file itself, or the
-    // file was refused), unless Stop comes first. Raising (TStartError: FFmpeg cannot be run at
-    // all), no notice follows.
+    // file was refused), unless Stop comes first (also while the question is open: then nothing
+    // starts). Raising (TStartError: FFmpeg cannot be run at all), no notice follows.
     void Start(TConvertJob job);
     // What Start launches for job, with "-y" when overwrite: the program found for the FFmpeg
     // choice and the argument list built from the pieces, the profile's arguments split and

@@ -208,3 +208,22 @@ TEST_F(BatchRunnerTest, OneAtATimeStartsEachAfterTheOneBefore) {
     EXPECT_EQ(completed, (std::vector<std::int32_t>{0, 1, 2}));
     EXPECT_EQ(queue.FailedList, "b.avi, ");
 }
+
+// Stopped while the overwrite question is open (Ctrl+C in the main window closes the box): even
+// a yes starts nothing that outlives the batch.
+TEST_F(BatchRunnerTest, StopWhileAQuestionIsOpenLeavesNoChild) {
+    std::ofstream(dir / "out" / "a.mp3") << "old";
+    engine.ConfirmOverwrite = [this](const std::string&) {
+        runner->Stop();
+        return true;
+    };
+    Run({Input("a.avi", "hang"), Input("b.avi", "hang")}, 2);
+    EXPECT_TRUE(runner->Over());
+    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(engine.Running());
+    EXPECT_EQ(engine.ChildPid(), 0);
+    EXPECT_TRUE(runner->Converting().empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_FALSE(ended);
+}
