@@ -25,12 +25,13 @@ struct Setup {
     bool quick = false;     // smaller batches, for a look at whether it all works
 };
 
-void BatchFigure(const Setup& setup, Table& table);   // 1: batch overhead
-void NoticeFigure(const Setup& setup, Table& table);  // 2: end of a child to its notice
-void CpuFigure(const Setup& setup, Table& table);     // 3: own CPU, idle wake-ups
-void FloodFigure(const Setup& setup, Table& table);   // 4: output flood
-void StartupFigure(const Setup& setup, Table& table); // 5: main window start, probes
-void InputFigure(const Setup& setup, Table& table);   // 6: reading an input
+void BatchFigure(const Setup& setup, Table& table);    // 1: batch overhead
+void NoticeFigure(const Setup& setup, Table& table);   // 2: end of a child to its notice
+void CpuFigure(const Setup& setup, Table& table);      // 3: own CPU, idle wake-ups
+void FloodFigure(const Setup& setup, Table& table);    // 4: output flood
+void StartupFigure(const Setup& setup, Table& table);  // 5: main window start, probes
+void InputFigure(const Setup& setup, Table& table);    // 6: reading an input
+void ParallelFigure(const Setup& setup, Table& table); // 7: a batch on every core
 
 // One conversion of the stamp_exit child through the engine, from the end of the child to its
 // completion handled, in ms (< 0: it failed). With whileRunning, the child stays silent for 4 s

@@ -80,16 +80,14 @@ void FloodFigure(const Setup& setup, Table& table) {
         std::remove(output.c_str());
         Receiver receiver;
         engine.AdaptParams = {};
-        engine.UseDefaultFFmpeg = false;
-        engine.FFmpegPath = setup.flood;
-        engine.InputFile = input;
-        engine.OutputFile = output;
-        engine.Params = params;
-        engine.NotifyWindow = &receiver;
-        engine.Running = true;
         const std::int64_t start = MonotonicNs();
         try {
-            engine.Start();
+            engine.Start({.InputFile = input,
+                          .OutputFile = output,
+                          .Params = params,
+                          .FFmpegPath = setup.flood,
+                          .UseDefaultFFmpeg = false,
+                          .NotifyWindow = &receiver});
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench: %s\n", e.what());
             ok = false;

@@ -51,16 +51,14 @@ double EngineNoticeLatency(kestrine::TConvertProcess& engine, const Setup& setup
     Receiver receiver;
     std::string printed;
     engine.AdaptParams = {};
-    engine.UseDefaultFFmpeg = false;
-    engine.FFmpegPath = setup.stampExit;
-    engine.InputFile = input;
-    engine.OutputFile = output;
-    engine.Params = whileRunning ? "-sleep_ms 4000 " : "";
-    engine.NotifyWindow = &receiver;
     engine.OutputObserver = [&printed](int, std::string_view bytes) { printed += bytes; };
-    engine.Running = true;
     try {
-        engine.Start();
+        engine.Start({.InputFile = input,
+                      .OutputFile = output,
+                      .Params = whileRunning ? "-sleep_ms 4000 " : "",
+                      .FFmpegPath = setup.stampExit,
+                      .UseDefaultFFmpeg = false,
+                      .NotifyWindow = &receiver});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
         return -1;

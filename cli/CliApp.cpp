@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "engine/BatchQueue.h"
+#include "engine/BatchRunner.h"
 #include "engine/CommandLine.h"
 #include "engine/ConvertProcess.h"
 #include "platform/FileInUse.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -34,118 +36,50 @@ std::string Lowered(std::string text) {
     return LowerAscii(TrimControl(text));
 }
 
-// Converts the queue's files one after another with the engine, as the progress window does.
+// The one place where kestrine-cli says what the engine converts.
+TConvertJob JobOf(const ConvertOptions& options, const std::string& input,
+                  const std::string& output, QObject* receiver) {
+    return {.InputFile = input,
+            .OutputFile = output,
+            .Params = GetProfileParams(options.profile),
+            .FFmpegPath = options.ffmpeg.value_or(""),
+            .UseDefaultFFmpeg = !options.ffmpeg.has_value(),
+            .NotifyWindow = receiver};
+}
+
+// Converts the queue's files with the engine, as the progress window does: one after another,
+// or up to --jobs at once.
 class CliBatch : public QObject {
 public:
     CliBatch(TConvertProcess& engine, TBatchQueue& queue, const ConvertOptions& options,
              std::ostream& out, std::ostream& err, bool terminal)
-        : engine_(engine), queue_(queue), options_(options), out_(out), err_(err),
-          terminal_(terminal && !options.notices) {}
+        : queue_(queue), options_(options), out_(out), err_(err),
+          terminal_(terminal && !options.notices), whole_(queue.Count()),
+          runner_(queue, engine, options.jobs, Client()) {}
 
     int Run() {
-        StartCurrent();
+        started_ = MonotonicClock::now();
+        runner_.Run();
         const int code = finished_ ? exitCode_ : loop_.exec();
-        if (engine_.Running)
-            engine_.Stop(0);
+        runner_.Stop();
         return code;
     }
 
     bool event(QEvent* e) override {
         if (e->type() != WM_CONVERTINFO)
             return QObject::event(e);
-        const std::unique_ptr<TProcessInfo> info = static_cast<TConvertInfoEvent*>(e)->TakeInfo();
-        if (finished_)
-            return true; // a notice of a batch that has ended
-        if (!info->IsCompletion())
-            Progress(*info);
-        else
-            Completion(*info);
+        auto* notice = static_cast<TConvertInfoEvent*>(e);
+        if (!finished_) // else a notice of a batch that has ended
+            runner_.Notice(notice->Sender(), notice->Info());
         return true;
     }
 
-private:
-    void StartCurrent() {
-        while (!queue_.Finished()) {
-            if (platform::StopSignals::Received() != 0) {
-                StopBatch();
-                return;
-            }
-            const std::string input = queue_.CurrentInput();
-            const std::string output = queue_.CurrentOutput();
-            // A file that is not there, or a folder, fails by itself; the rest goes on.
-            if (!platform::FileExists(input)) {
-                Failed(std::string(platform::DirectoryExists(input) ? reasons::kInputIsFolder
-                                                                    : reasons::kNoSuchInput));
-                queue_.MoveNext();
-                continue;
-            }
-            engine_.Running = true;
-            engine_.InputFile = input;
-            engine_.OutputFile = output;
-            engine_.NotifyWindow = this;
-            engine_.Params = GetProfileParams(options_.profile);
-            engine_.UseDefaultFFmpeg = !options_.ffmpeg.has_value();
-            engine_.FFmpegPath = options_.ffmpeg.value_or("");
-            try {
-                engine_.Start();
-                return; // its completion notice moves the batch on
-            } catch (const Exception& e) {
-                // FFmpeg cannot be run at all: no later file would start either.
-                err_ << "kestrine-cli: " << ExtractFileName(input) << ": " << e.what() << '\n';
-                const std::size_t before = queue_.Failures.size();
-                queue_.FailRest(reasons::kNotStarted);
-                for (std::size_t i = before; i < queue_.Failures.size(); ++i)
-                    err_ << "kestrine-cli: " << ReasonsText({queue_.Failures[i]}) << '\n';
-                break;
-            }
-        }
-        Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed);
-    }
-
-    void Progress(const TProcessInfo& info) {
-        if (options_.notices) {
-            out_ << "progress " << info.Percent << ' ' << info.Elapsed << ' ' << info.Estimated
-                 << std::endl;
-        } else if (terminal_) {
-            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(engine_.OutputFile) << "  "
-                 << info.Percent << "%  elapsed " << info.Elapsed << "  estimated "
-                 << info.Estimated << "\x1b[K" << std::flush;
-            lineOpen_ = true;
-        }
-    }
-
-    void Completion(const TProcessInfo& info) {
-        if (options_.notices) {
-            out_ << "done " << info.Status << ' ' << (info.Converted() ? "some" : "none")
-                 << std::endl;
-        } else if (terminal_) {
-            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(engine_.OutputFile) << "  "
-                 << (info.Converted() ? "converted" : "failed") << "\x1b[K" << std::endl;
-            lineOpen_ = false;
-        }
-        if (info.Status == kStatusInUse)
-            err_ << "kestrine-cli: " << engine_.OutputFile << strings::kFileInUse << '\n';
-        if (!info.Converted())
-            Failed(info.Reason);
-        if (queue_.MoveNext())
-            StartCurrent();
-        else
-            Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed);
-    }
-
-    // The current file failed: it is recorded and its reason told.
-    void Failed(std::string reason) {
-        queue_.RecordFailure(std::move(reason));
-        err_ << "kestrine-cli: " << ReasonsText({queue_.Failures.back()}) << '\n';
-    }
-
-public:
     // Ctrl+C, a hang-up or a polite kill: as "Stop".
     void StopBatch() {
         const int signal = platform::StopSignals::Received();
         if (finished_ || signal == 0)
             return;
-        engine_.Stop(0);
+        runner_.Stop();
         if (lineOpen_)
             out_ << std::endl;
         err_ << "kestrine-cli: stopped\n";
@@ -153,6 +87,100 @@ public:
     }
 
 private:
+    bool Several() const { return runner_.Jobs() > 1; }
+
+    TBatchClient Client() {
+        TBatchClient client;
+        client.BeforeStart = [this] {
+            if (platform::StopSignals::Received() != 0)
+                StopBatch();
+        };
+        // A file that is not there, or a folder, fails by itself; the rest goes on.
+        client.Refusal = [this](std::int32_t index) -> std::string {
+            const std::string& input = Input(index);
+            if (platform::FileExists(input))
+                return {};
+            return std::string(platform::DirectoryExists(input) ? reasons::kInputIsFolder
+                                                                : reasons::kNoSuchInput);
+        };
+        client.JobOf = [this](std::int32_t index, const std::string& output) {
+            return JobOf(options_, Input(index), output, this);
+        };
+        client.Progress = [this](std::int32_t index, const TProcessInfo& info) {
+            Progress(index, info);
+        };
+        client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
+            Completion(index, info);
+        };
+        client.Failed = [this](std::int32_t, const TFileReason& failure) {
+            err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
+        };
+        // FFmpeg cannot be run at all: no later file would start either.
+        client.StartFailed = [this](std::int32_t index, const std::exception& e) {
+            err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": " << e.what() << '\n';
+        };
+        client.Ended = [this] { Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed); };
+        return client;
+    }
+
+    const std::string& Input(std::int32_t index) const {
+        return queue_.Files.at(static_cast<std::size_t>(index));
+    }
+
+    // With several files at once, a notice line names its file: the input as given, the rest
+    // of the line.
+    std::string Named(std::int32_t index) const { return Several() ? " " + Input(index) : ""; }
+
+    void Progress(std::int32_t index, const TProcessInfo& info) {
+        if (options_.notices) {
+            out_ << "progress " << info.Percent << ' ' << info.Elapsed << ' ' << info.Estimated
+                 << Named(index) << std::endl;
+        } else if (terminal_ && !Several()) {
+            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(runner_.OutputOf(index))
+                 << "  " << info.Percent << "%  elapsed " << info.Elapsed << "  estimated "
+                 << info.Estimated << "\x1b[K" << std::flush;
+            lineOpen_ = true;
+        } else if (terminal_) {
+            whole_.Update(index, info.Percent, info.DurationSec);
+            DrawWhole();
+        }
+    }
+
+    // The batch as a whole: files done of all, files converting, its percentage and times.
+    void DrawWhole() {
+        whole_.Resize(queue_.Count());
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - started_)
+                .count();
+        out_ << '\r' << queue_.DoneCounter() << ' ' << runner_.Converting().size()
+             << " converting  " << static_cast<int>(whole_.Fraction() * 100) << "%  elapsed "
+             << MinutesSeconds(elapsed) << "  estimated "
+             << MinutesSeconds(whole_.EstimatedSec(elapsed)) << "\x1b[K" << std::flush;
+        lineOpen_ = true;
+    }
+
+    // "(2/5)" once this completion, the second of five files, is counted.
+    std::string CountedDone() const {
+        return "(" + std::to_string(std::min(queue_.Index + 1, queue_.Count())) + "/" +
+               std::to_string(queue_.Count()) + ")";
+    }
+
+    void Completion(std::int32_t index, const TProcessInfo& info) {
+        const std::string output = runner_.OutputOf(index);
+        if (options_.notices) {
+            out_ << "done " << info.Status << ' ' << (info.Converted() ? "some" : "none")
+                 << Named(index) << std::endl;
+        } else if (terminal_) {
+            out_ << '\r' << (Several() ? CountedDone() : queue_.Counter()) << ' '
+                 << ExtractFileName(output) << "  " << (info.Converted() ? "converted" : "failed")
+                 << "\x1b[K" << std::endl;
+            lineOpen_ = false;
+            whole_.Finish(index);
+        }
+        if (info.Status == kStatusInUse)
+            err_ << "kestrine-cli: " << output << strings::kFileInUse << '\n';
+    }
+
     void Finish(int code) {
         if (finished_)
             return;
@@ -161,16 +189,18 @@ private:
         loop_.exit(code);
     }
 
-    TConvertProcess& engine_;
     TBatchQueue& queue_;
     const ConvertOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
     const bool terminal_;
+    TBatchProgress whole_;
+    MonotonicClock::time_point started_{};
     QEventLoop loop_;
     bool finished_ = false;
     bool lineOpen_ = false;
     int exitCode_ = kExitOk;
+    TBatchRunner runner_; // last: its children end before the rest goes
 };
 
 int Usage(std::ostream& err, const std::string& error) {
@@ -217,34 +247,30 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     if (!SetUpIsSound(options, err))
         return kExitUsage;
     TBatchQueue queue = QueueOf(options);
-    TConvertProcess engine;
-    engine.Params = GetProfileParams(options.profile);
-    engine.UseDefaultFFmpeg = !options.ffmpeg.has_value();
-    engine.FFmpegPath = options.ffmpeg.value_or("");
+    const TConvertProcess engine;
     int code = kExitOk;
     for (; !queue.Finished(); queue.MoveNext()) {
-        engine.InputFile = queue.CurrentInput();
-        engine.OutputFile = queue.CurrentOutput();
-        if (!platform::FileExists(engine.InputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
-                << (platform::DirectoryExists(engine.InputFile) ? reasons::kInputIsFolder
-                                                                : reasons::kNoSuchInput)
+        const TConvertJob job =
+            JobOf(options, queue.CurrentInput(), queue.CurrentOutput(), nullptr);
+        if (!platform::FileExists(job.InputFile)) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
+                << (platform::DirectoryExists(job.InputFile) ? reasons::kInputIsFolder
+                                                             : reasons::kNoSuchInput)
                 << '\n';
             code = kExitSomeFailed;
             continue;
         }
-        if (platform::IsSameFile(engine.InputFile, engine.OutputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": "
+        if (platform::IsSameFile(job.InputFile, job.OutputFile)) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
                 << reasons::kOutputIsInput << '\n';
             code = kExitSomeFailed;
             continue;
         }
         try {
-            const TLaunch launch = engine.Launch(false);
+            const TLaunch launch = engine.Launch(job, false);
             out << ShellCommand(launch.Program, launch.Arguments) << '\n';
         } catch (const Exception& e) {
-            err << "kestrine-cli: " << ExtractFileName(engine.InputFile) << ": " << e.what()
-                << '\n';
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << e.what() << '\n';
             code = kExitSomeFailed;
         }
     }
@@ -332,7 +358,8 @@ std::string ShellCommand(const std::string& program, const std::vector<std::stri
 
 std::string UsageText() {
     return "Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)\n"
-           "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--notices] FILE...\n"
+           "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
+           "                   [--notices] FILE...\n"
            "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
            "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
            "       kestrine-cli --list-profiles\n"
@@ -346,16 +373,20 @@ std::string UsageText() {
            "                    kestrine-cli, else on PATH)\n"
            "  --overwrite ...   an existing output: ask on the terminal (default), or\n"
            "                    answer yes or no for every file\n"
+           "  --jobs N|auto     convert up to N files at once (auto: one for each core\n"
+           "                    this process may use); default 1, one after another\n"
            "  --notices         print every notice: \"progress PERCENT ELAPSED ESTIMATED\"\n"
-           "                    or \"done STATUS some|none\"\n"
+           "                    or \"done STATUS some|none\"; with --jobs above 1 each line\n"
+           "                    ends with a blank and the input it concerns\n"
            "  --print-command   print, for each file, the FFmpeg command that would be\n"
            "                    launched for a new output, quoted for a POSIX shell, one file\n"
            "                    a line; nothing is run and nothing is asked\n"
            "  --list-profiles   print the built-in profiles, one a line:\n"
            "                    category, caption, arguments and extension, separated by TABs\n"
            "\n"
-           "The files are converted one after another; the names of those that failed are\n"
-           "printed at the end. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
+           "The files are converted one after another (or up to N at once, started in\n"
+           "their order); the names of those that failed are printed at the end, in the\n"
+           "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
            "set-up error, 130 stopped by Ctrl+C.\n";
 }
 
@@ -363,6 +394,17 @@ void PrintProfiles(std::ostream& out) {
     for (const Profile& row : Catalogue())
         out << row.category << '\t' << row.caption << '\t' << row.arguments << '\t' << row.extension
             << '\n';
+}
+
+std::optional<int> ParseJobs(std::string_view value) {
+    if (value == "auto")
+        return UsableCores();
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1)
+        return std::nullopt;
+    // More at once than there could ever be cores gains nothing and costs descriptors.
+    return std::min(jobs, kMaxJobs);
 }
 
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& args,
@@ -387,7 +429,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             value = arg.substr(eq + 1);
         }
         const bool takesValue = option == "--profile" || option == "--output-dir" ||
-                                option == "--ffmpeg" || option == "--overwrite";
+                                option == "--ffmpeg" || option == "--overwrite" ||
+                                option == "--jobs";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = option + " needs a value";
@@ -417,6 +460,13 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
                 error = "--overwrite takes ask, yes or no, not \"" + *value + "\"";
                 return std::nullopt;
             }
+        } else if (option == "--jobs") {
+            const std::optional<int> jobs = ParseJobs(*value);
+            if (!jobs) {
+                error = "--jobs takes a number of 1 or more, or auto, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.jobs = *jobs;
         } else if (option == "--same-as-input") {
             options.sameAsInput = true;
         } else if (option == "--notices") {

@@ -25,8 +25,13 @@ struct ConvertOptions {
     OverwriteAnswer overwrite = OverwriteAnswer::Ask;
     bool notices = false;
     bool printCommand = false; // print what would be launched for each file instead of running it
+    int jobs = 1;              // files converted at once (--jobs)
     std::vector<std::string> files;
 };
+
+// The value of --jobs: a whole number of 1 or more, or "auto" (the cores this process may use);
+// nothing when it is neither.
+std::optional<int> ParseJobs(std::string_view value);
 
 // Reads the options of a conversion; on a mistake returns nothing and says why in error.
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& args,

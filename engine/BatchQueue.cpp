@@ -33,10 +33,36 @@ std::string TBatchQueue::Caption() const {
     return std::string(strings::kAppTitle) + " " + Counter();
 }
 
+std::string TBatchQueue::DoneCounter() const {
+    return "(" + std::to_string(std::min(Index, Count())) + "/" + std::to_string(Count()) + ")";
+}
+
 void TBatchQueue::RecordFailure(std::string reason) {
-    std::string name = ExtractFileName(CurrentInput());
-    FailedList += name + ", ";
-    Failures.push_back({std::move(name), std::move(reason)});
+    (void)RecordFailureAt(Index, std::move(reason));
+}
+
+TFileReason TBatchQueue::RecordFailureAt(std::int32_t index, std::string reason) {
+    std::string name = ExtractFileName(Files.at(static_cast<std::size_t>(index)));
+    const auto place = std::upper_bound(failedIndex_.begin(), failedIndex_.end(), index);
+    const auto offset = place - failedIndex_.begin();
+    const bool last = place == failedIndex_.end();
+    failedIndex_.insert(place, index);
+    const TFileReason failure =
+        *Failures.insert(Failures.begin() + offset, {std::move(name), std::move(reason)});
+    if (last) {
+        FailedList += failure.Name + ", ";
+    } else {
+        FailedList.clear();
+        for (const TFileReason& each : Failures)
+            FailedList += each.Name + ", ";
+    }
+    return failure;
+}
+
+void TBatchQueue::ClearFailures() {
+    FailedList.clear();
+    Failures.clear();
+    failedIndex_.clear();
 }
 
 void TBatchQueue::FailRest(std::string_view reason) {
@@ -68,6 +94,53 @@ double TBatchQueue::Progress(std::int32_t percent) const {
         return 0;
     const double current = Finished() ? 0 : std::clamp(percent, 0, 100) / 100.0;
     return std::min(1.0, (std::min(Index, Count()) + current) / Count());
+}
+
+void TBatchProgress::Resize(std::int32_t count) {
+    files_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void TBatchProgress::Update(std::int32_t index, std::int32_t percent, std::int64_t durationSec) {
+    if (index < 0 || index >= static_cast<std::int32_t>(files_.size()))
+        return;
+    File& file = files_[static_cast<std::size_t>(index)];
+    file.done = std::clamp(percent, 0, 100) / 100.0;
+    if (durationSec > 0)
+        file.durationSec = durationSec;
+}
+
+void TBatchProgress::Finish(std::int32_t index) {
+    if (index >= 0 && index < static_cast<std::int32_t>(files_.size()))
+        files_[static_cast<std::size_t>(index)].done = 1;
+}
+
+double TBatchProgress::Fraction() const {
+    if (files_.empty())
+        return 0;
+    double known = 0;
+    int knownCount = 0;
+    for (const File& file : files_) {
+        if (file.durationSec > 0) {
+            known += static_cast<double>(file.durationSec);
+            ++knownCount;
+        }
+    }
+    const double usual = knownCount > 0 ? known / knownCount : 1.0;
+    double total = 0;
+    double done = 0;
+    for (const File& file : files_) {
+        const double weight = file.durationSec > 0 ? static_cast<double>(file.durationSec) : usual;
+        total += weight;
+        done += weight * file.done;
+    }
+    return std::clamp(done / total, 0.0, 1.0);
+}
+
+std::int64_t TBatchProgress::EstimatedSec(std::int64_t elapsedSec) const {
+    const double fraction = Fraction();
+    if (fraction <= 0)
+        return 0;
+    return static_cast<std::int64_t>(static_cast<double>(elapsedSec) / fraction + 0.5);
 }
 
 std::string TBatchQueue::Summary() const {

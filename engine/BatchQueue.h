@@ -29,11 +29,13 @@ public:
     explicit TBatchQueue(std::vector<std::string> files) : Files(std::move(files)) {}
 
     std::vector<std::string> Files; // full input paths, in the order given
-    std::int32_t Index = 0;         // the file in work
-    std::string Ext;                // output extension with its dot
+    // The file in work; in a batch of several at once, how many files have been handled.
+    std::int32_t Index = 0;
+    std::string Ext; // output extension with its dot
     bool SameAsInput = false;
     std::string OutputFolder;
-    // Input file names (without folder) of the failed files, each followed by ", ".
+    // Input file names (without folder) of the failed files, each followed by ", ", in the
+    // order of the inputs.
     std::string FailedList;
     // The same files with the reason of each, in the same order.
     std::vector<TFileReason> Failures;
@@ -52,9 +54,16 @@ public:
     std::string Counter() const;
     // The progress window's caption: "Kestrine with FFmpeg (2/5)".
     std::string Caption() const;
+    // A batch of several at once: "(2/5)" when two of five files are done.
+    std::string DoneCounter() const;
 
     // Adds the current file's name to FailedList, and it with its reason to Failures.
     void RecordFailure(std::string reason);
+    // The same for the file at index: its place among the failures is that of its input.
+    // Returns the failure as recorded.
+    TFileReason RecordFailureAt(std::int32_t index, std::string reason);
+    // Empties FailedList and Failures.
+    void ClearFailures();
     // Records the current file and every one after it as failed with reason, and ends the batch.
     void FailRest(std::string_view reason);
     // Handles the completion notice of the current file: records it as failed unless it
@@ -72,6 +81,35 @@ public:
     std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
     // The reasons, one file a line ("name: reason"); "" when nothing failed.
     std::string FailedDetails() const { return ReasonsText(Failures); }
+
+private:
+    std::vector<std::int32_t> failedIndex_; // the input index of each of Failures
+};
+
+// How far a batch of several files at once has come, each file weighted by the duration FFmpeg
+// reported for it (a file whose duration is not known yet counts as long as the average known
+// one, or all alike while none is known).
+class TBatchProgress {
+public:
+    // count files, none begun; grows with Resize when files are added.
+    explicit TBatchProgress(std::int32_t count = 0) { Resize(count); }
+    void Resize(std::int32_t count);
+    // File index is at percent (0 to 100) of an input of durationSec seconds (0: not known).
+    void Update(std::int32_t index, std::int32_t percent, std::int64_t durationSec);
+    // File index has been handled (converted or not): it counts as whole.
+    void Finish(std::int32_t index);
+    // 0 to 1.
+    double Fraction() const;
+    // The estimated total time of the batch, in seconds, after elapsedSec; 0 while nothing
+    // has advanced.
+    std::int64_t EstimatedSec(std::int64_t elapsedSec) const;
+
+private:
+    struct File {
+        double done = 0; // 0 to 1
+        std::int64_t durationSec = 0;
+    };
+    std::vector<File> files_;
 };
 
 } // namespace kestrine

@@ -125,8 +125,7 @@ private:
                     if (!Terminated()) {
                         Sync([this, exit] {
                             handedOver_ = true;
-                            Process->LastExit = exit;
-                            Process->ProcessFinished();
+                            Process->ProcessFinished(exit);
                         });
                     }
                     return;
@@ -142,19 +141,13 @@ private:
         bool idle = true;
         int count = 0;
         if (platform::BytesAvailable(stdOut_.Get(), count) == 0 && count > 0) {
-            Sync([this, count] {
-                Process->BytesAvailable = count;
-                Process->ReadStdOut();
-            });
+            Sync([this, count] { Process->ReadPipe(1, count); });
             idle = false;
         }
         if (stopped_)
             return idle;
         if (platform::BytesAvailable(stdErr_.Get(), count) == 0 && count > 0) {
-            Sync([this, count] {
-                Process->BytesAvailable = count;
-                Process->ReadStdErr();
-            });
+            Sync([this, count] { Process->ReadPipe(2, count); });
             idle = false;
         }
         return idle;
@@ -184,8 +177,9 @@ QEvent::Type ConvertInfoEventType() {
     return type;
 }
 
-TConvertInfoEvent::TConvertInfoEvent(std::unique_ptr<TProcessInfo> info)
-    : QEvent(ConvertInfoEventType()), info_(std::move(info)) {
+TConvertInfoEvent::TConvertInfoEvent(std::unique_ptr<TProcessInfo> info,
+                                     const TConvertProcess* sender)
+    : QEvent(ConvertInfoEventType()), info_(std::move(info)), sender_(sender) {
     if (!info_)
         info_ = std::make_unique<TProcessInfo>();
 }
@@ -200,15 +194,18 @@ TConvertProcess::TConvertProcess() {
     platform::IgnoreSigpipe();
     // Profiles written for old FFmpeg builds are adapted to the one that will run, and to the
     // file at hand.
-    AdaptParams = MakeParamsAdapter([this] { return OutputFile; }, [this] { return InputFile; });
+    AdaptParams = [](const std::vector<std::string>& tokens, const std::string& executable,
+                     const TConvertJob& job) {
+        return AdaptParamsFor(tokens, executable, job.OutputFile, job.InputFile);
+    };
     TakesLevelFlag = [](const std::string& executable) {
         return CapabilitiesOf(executable)->acceptsLevelFlag.value_or(false);
     };
 }
 
 TConvertProcess::~TConvertProcess() {
-    if (Running)
-        Stop(0);
+    if (running_)
+        Stop();
     // A child left without Running is ended as well: nobody would watch or reap it otherwise.
     DropChild();
     ClosePipes();
@@ -216,33 +213,37 @@ TConvertProcess::~TConvertProcess() {
     threads_.clear();
 }
 
-void TConvertProcess::Start() {
+void TConvertProcess::Start(TConvertJob job) {
     // A child still watched here was never finished or stopped; it goes first.
     DropChild();
     ClosePipes();
     JoinEndedThreads();
-    Parse = TParseState{};
+    job_ = std::move(job);
+    running_ = true;
+    parse_ = TParseState{};
     for (TLineJoiner& joiner : lines_)
         joiner.Clear();
-    Errors.Reset(false);
+    errors_.Reset(false);
     facts_ = TRunFacts{};
-    LastExit = platform::ExitStatus{};
-    CommandLine.clear();
-    Arguments.clear();
+    const std::string& output = job_.OutputFile;
 
     // FFmpeg would destroy the input while reading it.
-    if (platform::IsSameFile(InputFile, OutputFile)) {
+    if (platform::IsSameFile(job_.InputFile, output)) {
         NotifyFinished(kStatusDone, reasons::kOutputIsInput);
         return;
     }
 
     bool overwrite = false;
-    if (platform::FileExists(OutputFile)) {
-        if (!ConfirmOverwrite || !ConfirmOverwrite(OutputFile)) {
+    if (platform::FileExists(output)) {
+        const bool confirmed = ConfirmOverwrite && ConfirmOverwrite(output);
+        // Stopped while the question was open: nothing starts and nothing is posted.
+        if (!running_)
+            return;
+        if (!confirmed) {
             NotifyFinished(kStatusDone, reasons::kOverwriteDeclined);
             return;
         }
-        if (platform::IsFileInUse(OutputFile)) {
+        if (platform::IsFileInUse(output)) {
             NotifyFinished(kStatusInUse, reasons::kOutputInUse);
             return;
         }
@@ -252,103 +253,102 @@ void TConvertProcess::Start() {
     reached_ = 0;
 
     CreatePipes();
-    CommandLine = BuildCommandLineText(Pieces(overwrite));
-    Parse.DurationSec = 0;
 
     // FFmpeg writes a partial file of ours; an existing output stays whole until the new one
     // is complete.
-    if (const int error = Partial.Create(OutputFile); error != 0) {
+    if (const int error = partial_.Create(output); error != 0) {
         ClosePipes();
         NotifyFinished(kStatusDone, OutputCreationReason(error));
         return;
     }
     TLaunch launch;
     try {
-        launch = Launch(overwrite, Partial.Path());
+        launch = Launch(job_, overwrite, partial_.Path());
     } catch (const TStartError&) {
         ClosePipes();
-        Partial.Discard();
+        partial_.Discard();
         throw;
     } catch (const Exception& refusal) {
         // This file's arguments cannot run here (an encoder this FFmpeg lacks): it fails with
         // the reason, and the next file may well start.
         ClosePipes();
-        Partial.Discard();
+        partial_.Discard();
         NotifyFinished(kStatusDone, refusal.what());
         return;
     }
-    Errors.Reset(launch.LevelPrefixed);
-    facts_.outputFile = Partial.Path();
-    ProfileStreams(SplitParams(Params), facts_);
+    errors_.Reset(launch.LevelPrefixed);
+    facts_.outputFile = partial_.Path();
+    ProfileStreams(SplitParams(job_.Params), facts_);
 
     try {
-        Arguments = std::move(launch.Arguments);
-
-        int error = platform::SpawnChild(launch.Program, Arguments, StdInRead, StdOutWrite,
-                                         StdErrWrite, ProcessInfo);
+        int error = platform::SpawnChild(launch.Program, launch.Arguments, in_.read, out_.write,
+                                         err_.write, child_);
         if (error != 0)
             RaiseLastError(strings::kCreateProcessError, error);
         // Nothing is ever written to the child, so its standard input reads as ended from the
         // start, as with "< /dev/null": FFmpeg never waits on it for a key or an answer. An
         // output that appeared after the check above is then refused by FFmpeg's own question
         // ("Not overwriting - exiting") instead of leaving it waiting until "Stop".
-        platform::CloseDescriptor(StdInWrite);
+        platform::CloseDescriptor(in_.write);
 
         int outCopy = -1;
         int errCopy = -1;
         int pidCopy = -1;
-        error = platform::DuplicateDescriptor(StdOutRead, outCopy);
+        error = platform::DuplicateDescriptor(out_.read, outCopy);
         platform::UniqueFd out(outCopy);
         if (error == 0)
-            error = platform::DuplicateDescriptor(StdErrRead, errCopy);
+            error = platform::DuplicateDescriptor(err_.read, errCopy);
         platform::UniqueFd err(errCopy);
-        if (error == 0 && ProcessInfo.pidFd >= 0)
-            error = platform::DuplicateDescriptor(ProcessInfo.pidFd, pidCopy);
+        if (error == 0 && child_.pidFd >= 0)
+            error = platform::DuplicateDescriptor(child_.pidFd, pidCopy);
         if (error != 0)
             RaiseLastError(strings::kCreateProcessError, error);
 
         threads_.reserve(threads_.size() + 1);
-        auto thread = std::make_unique<TConvertThread>(
-            this, std::move(out), std::move(err), platform::ChildProcess{ProcessInfo.pid, pidCopy},
-            Partial.Path());
-        MonitorThread = thread.get();
+        auto thread = std::make_unique<TConvertThread>(this, std::move(out), std::move(err),
+                                                       platform::ChildProcess{child_.pid, pidCopy},
+                                                       partial_.Path());
+        monitor_ = thread.get();
         threads_.push_back(std::move(thread));
     } catch (...) {
         // No thread owns the child yet: end it here. No notice follows.
         ClosePipes();
-        if (ProcessInfo.pid > 0) {
-            platform::KillChild(ProcessInfo);
-            platform::ReapChild(ProcessInfo);
+        if (child_.pid > 0) {
+            platform::KillChild(child_);
+            platform::ReapChild(child_);
         }
         CloseChildInfo();
-        Partial.Discard();
+        partial_.Discard();
         throw;
     }
 }
 
-TCommandPieces TConvertProcess::Pieces(bool overwrite) const {
+TCommandPieces TConvertProcess::Pieces(const TConvertJob& job, bool overwrite) const {
     TCommandPieces pieces;
-    pieces.UseDefaultFFmpeg = UseDefaultFFmpeg;
-    pieces.FFmpegPath = FFmpegPath;
+    pieces.UseDefaultFFmpeg = job.UseDefaultFFmpeg;
+    pieces.FFmpegPath = job.FFmpegPath;
     pieces.Overwrite = overwrite;
-    pieces.InputFile = InputFile;
-    pieces.Params = Params;
-    pieces.OutputFile = OutputFile;
+    pieces.InputFile = job.InputFile;
+    pieces.Params = job.Params;
+    pieces.OutputFile = job.OutputFile;
     return pieces;
 }
 
-TLaunch TConvertProcess::Launch(bool overwrite, const std::string& writeTo) const {
+TLaunch TConvertProcess::Launch(const TConvertJob& job, bool overwrite,
+                                const std::string& writeTo) const {
     TLaunch launch;
-    launch.Program = ResolveFFmpeg(UseDefaultFFmpeg, FFmpegPath);
+    launch.Program = ResolveFFmpeg(job.UseDefaultFFmpeg, job.FFmpegPath);
     if (launch.Program.empty())
         RaiseLastError(strings::kCreateProcessError, ENOENT);
-    TCommandPieces pieces = Pieces(overwrite);
+    TCommandPieces pieces = Pieces(job, overwrite);
     if (!writeTo.empty()) {
         pieces.Overwrite = true;
         pieces.OutputFile = writeTo;
     }
-    launch.Arguments =
-        BuildArgv(pieces, ApplyParamsAdapter(AdaptParams, SplitParams(Params), launch.Program));
+    std::vector<std::string> tokens = SplitParams(job.Params);
+    if (AdaptParams)
+        tokens = AdaptParams(tokens, launch.Program, job);
+    launch.Arguments = BuildArgv(pieces, tokens);
     // Every line then tells its level, so FFmpeg's errors are told apart from the rest. Before
     // the profile's arguments, so that a profile's own "-loglevel" still wins.
     launch.LevelPrefixed = TakesLevelFlag && TakesLevelFlag(launch.Program);
@@ -357,18 +357,24 @@ TLaunch TConvertProcess::Launch(bool overwrite, const std::string& writeTo) cons
     return launch;
 }
 
-void TConvertProcess::Stop(std::int32_t /*exitCode*/) {
-    if (!Running)
+void TConvertProcess::Stop() {
+    if (!running_)
         return;
-    Running = false;
+    running_ = false;
     DropChild();
     ClosePipes();
 }
 
-void TConvertProcess::ProcessFinished() {
-    if (MonitorThread != nullptr) {
-        MonitorThread->Release();
-        MonitorThread = nullptr;
+bool TConvertProcess::Idle() const {
+    return monitor_ == nullptr && child_.pid == 0 && child_.pidFd < 0 &&
+           std::ranges::all_of(std::initializer_list<TPipe>{in_, out_, err_},
+                               [](const TPipe& pipe) { return pipe.read < 0 && pipe.write < 0; });
+}
+
+void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
+    if (monitor_ != nullptr) {
+        monitor_->Release();
+        monitor_ = nullptr;
     }
     ClosePipes();
     CloseChildInfo();
@@ -378,54 +384,57 @@ void TConvertProcess::ProcessFinished() {
         if (rest.empty())
             continue;
         if (&joiner == &lines_[1])
-            Errors.Feed(rest);
-        ParseOutput(rest.data(), static_cast<std::int32_t>(rest.size()));
+            errors_.Feed(rest);
+        ParseOutput(rest);
     }
     // What FFmpeg finished is kept: a clean conversion, and also one of a damaged input that
     // FFmpeg completed (exit status 69: too many decoding errors; or a clean exit short of the
     // input's end after telling of damage), which then counts as failed with its reason, so
     // that nothing playable goes without a word and nothing broken passes for good.
-    const bool clean = Parse.SawProgress && LastExit.exitCode == 0;
-    const bool tooManyErrors = Parse.SawProgress && LastExit.exitCode == kExitDecodingErrors;
-    if (!Partial.Active() || (!clean && !tooManyErrors)) {
-        Partial.Discard();
-        NotifyFinished(kStatusDone);
+    const bool clean = parse_.SawProgress && exit.exitCode == 0;
+    const bool tooManyErrors = parse_.SawProgress && exit.exitCode == kExitDecodingErrors;
+    if (!partial_.Active() || (!clean && !tooManyErrors)) {
+        partial_.Discard();
+        NotifyFinished(kStatusDone, {}, exit);
         return;
     }
-    if (const int error = Partial.Commit(overwrite_); error != 0) {
-        NotifyFinished(kStatusDone, error == EEXIST
-                                        ? std::string(reasons::kOutputAppeared)
-                                        : "The finished output could not be given its name.\n(" +
-                                              std::string(std::strerror(error)) + ")");
+    if (const int error = partial_.Commit(overwrite_); error != 0) {
+        NotifyFinished(kStatusDone,
+                       error == EEXIST ? std::string(reasons::kOutputAppeared)
+                                       : "The finished output could not be given its name.\n(" +
+                                             std::string(std::strerror(error)) + ")",
+                       exit);
         return;
     }
     if (tooManyErrors)
-        NotifyFinished(kStatusDone, reasons::kDecodingErrors);
-    else if (Errors.SawDamage() && Parse.DurationSec > 0 && reached_ < kCutShortPercent)
-        NotifyFinished(kStatusDone, CutShortReason(reached_));
+        NotifyFinished(kStatusDone, reasons::kDecodingErrors, exit);
+    else if (errors_.SawDamage() && parse_.DurationSec > 0 && reached_ < kCutShortPercent)
+        NotifyFinished(kStatusDone, CutShortReason(reached_), exit);
     else
-        NotifyFinished(kStatusDone);
+        NotifyFinished(kStatusDone, {}, exit);
 }
 
-void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reason) {
+void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reason,
+                                     const platform::ExitStatus& exit) {
     auto info = std::make_unique<TProcessInfo>();
     info->Percent = kCompletionPercent;
     info->Status = status;
     // Converted: FFmpeg showed progress and said it succeeded.
-    if (reason.empty() && Parse.SawProgress && LastExit.exitCode == 0) {
+    if (reason.empty() && parse_.SawProgress && exit.exitCode == 0) {
         info->Elapsed = std::string(kElapsedConverted);
     } else if (!reason.empty()) {
         info->Reason = std::string(reason);
     } else {
-        facts_.errorLines = Errors.Lines();
-        facts_.exitCode = LastExit.exitCode;
-        facts_.signal = LastExit.signal;
-        facts_.sawProgress = Parse.SawProgress;
+        facts_.errorLines = errors_.Lines();
+        facts_.exitCode = exit.exitCode;
+        facts_.signal = exit.signal;
+        facts_.sawProgress = parse_.SawProgress;
         info->Reason = FFmpegFailureReason(facts_);
     }
-    info->ExitCode = LastExit.exitCode;
-    info->ExitSignal = LastExit.signal;
-    platform::PostNotice(NotifyWindow.data(), std::make_unique<TConvertInfoEvent>(std::move(info)));
+    info->ExitCode = exit.exitCode;
+    info->ExitSignal = exit.signal;
+    platform::PostNotice(job_.NotifyWindow.data(),
+                         std::make_unique<TConvertInfoEvent>(std::move(info), this));
 }
 
 void TConvertProcess::CreatePipes() {
@@ -434,14 +443,14 @@ void TConvertProcess::CreatePipes() {
         int& writeEnd;
         std::string_view message;
     } pipes[] = {
-        {StdInRead, StdInWrite, kStdInCreation},
-        {StdOutRead, StdOutWrite, kStdOutCreation},
-        {StdErrRead, StdErrWrite, kStdErrCreation},
+        {in_.read, in_.write, kStdInCreation},
+        {out_.read, out_.write, kStdOutCreation},
+        {err_.read, err_.write, kStdErrCreation},
     };
     for (const auto& pipe : pipes) {
         int error = platform::CreatePipe(pipe.readEnd, pipe.writeEnd);
         // Our read ends never wait: a read takes what is there.
-        if (error == 0 && &pipe.readEnd != &StdInRead) {
+        if (error == 0 && &pipe.readEnd != &in_.read) {
             error = platform::SetNonBlocking(pipe.readEnd);
             // A pipe that cannot grow keeps its size: a wish, not a need.
             platform::SetPipeCapacity(pipe.readEnd, kOutputPipeBytes);
@@ -454,24 +463,15 @@ void TConvertProcess::CreatePipes() {
 }
 
 void TConvertProcess::ClosePipes() {
-    platform::CloseDescriptor(StdInRead);
-    platform::CloseDescriptor(StdInWrite);
-    platform::CloseDescriptor(StdOutRead);
-    platform::CloseDescriptor(StdOutWrite);
-    platform::CloseDescriptor(StdErrRead);
-    platform::CloseDescriptor(StdErrWrite);
+    for (TPipe* pipe : {&in_, &out_, &err_}) {
+        platform::CloseDescriptor(pipe->read);
+        platform::CloseDescriptor(pipe->write);
+    }
 }
 
-void TConvertProcess::ReadStdOut() {
-    ReadPipe(StdOutRead, 1, kStdOutRead);
-}
-
-void TConvertProcess::ReadStdErr() {
-    ReadPipe(StdErrRead, 2, kStdErrRead);
-}
-
-void TConvertProcess::ReadPipe(int fd, int stream, std::string_view errorText) {
-    const auto count = static_cast<std::size_t>(std::max<std::int32_t>(BytesAvailable, 0));
+void TConvertProcess::ReadPipe(int stream, std::int32_t available) {
+    const int fd = stream == 1 ? out_.read : err_.read;
+    const auto count = static_cast<std::size_t>(std::max<std::int32_t>(available, 0));
     TLineJoiner& joiner = lines_[stream == 1 ? 0 : 1];
     // The bytes go straight behind the unfinished line this pipe left last time.
     char* const room = joiner.Room(count);
@@ -481,29 +481,27 @@ void TConvertProcess::ReadPipe(int fd, int stream, std::string_view errorText) {
         // The child can no longer be watched: it ends, and the file counts as failed.
         DropChild();
         ClosePipes();
-        LastExit = platform::ExitStatus{};
         NotifyFinished(kStatusDone, reasons::kPipeFailed);
-        RaiseLastError(errorText, error);
+        RaiseLastError(stream == 1 ? kStdOutRead : kStdErrRead, error);
     }
     if (OutputObserver && got > 0)
         OutputObserver(stream, std::string_view(room, got));
     const std::string_view lines = joiner.Commit(got);
     if (!lines.empty()) {
         if (stream == 2)
-            Errors.Feed(lines);
-        ParseOutput(lines.data(), static_cast<std::int32_t>(lines.size()));
+            errors_.Feed(lines);
+        ParseOutput(lines);
     }
 }
 
-void TConvertProcess::ParseOutput(const char* buffer, std::int32_t count) {
-    const std::string_view chunk(buffer,
-                                 static_cast<std::size_t>(std::max<std::int32_t>(count, 0)));
+void TConvertProcess::ParseOutput(std::string_view chunk) {
     for (const TProgress& progress :
-         ParseChunk(chunk, Parse, MonotonicClock::now(), kNoticesPerRead)) {
+         ParseChunk(chunk, parse_, MonotonicClock::now(), kNoticesPerRead)) {
         reached_ = std::max(reached_, progress.Percent);
-        platform::PostNotice(NotifyWindow.data(),
-                             std::make_unique<TConvertInfoEvent>(
-                                 std::make_unique<TProcessInfo>(ProgressNotice(progress))));
+        auto info = std::make_unique<TProcessInfo>(ProgressNotice(progress));
+        info->DurationSec = parse_.DurationSec;
+        platform::PostNotice(job_.NotifyWindow.data(),
+                             std::make_unique<TConvertInfoEvent>(std::move(info), this));
     }
 }
 
@@ -512,28 +510,28 @@ void TConvertProcess::RaiseLastError(std::string_view message, int error) {
 }
 
 void TConvertProcess::DropChild() {
-    if (MonitorThread != nullptr) {
-        MonitorThread->Release();
-        MonitorThread = nullptr;
+    if (monitor_ != nullptr) {
+        monitor_->Release();
+        monitor_ = nullptr;
         // The thread removes the partial file once the child is gone.
-        Partial.Release();
+        partial_.Release();
     }
-    Partial.Discard();
+    partial_.Discard();
     // Through the pidfd the signal cannot reach another process even if the child has just been
     // reaped; without one the thread kills it as it ends.
-    if (ProcessInfo.pid > 0 && ProcessInfo.pidFd >= 0)
-        platform::KillChild(ProcessInfo);
+    if (child_.pid > 0 && child_.pidFd >= 0)
+        platform::KillChild(child_);
     CloseChildInfo();
 }
 
 void TConvertProcess::CloseChildInfo() {
-    platform::CloseDescriptor(ProcessInfo.pidFd);
-    ProcessInfo.pid = 0;
+    platform::CloseDescriptor(child_.pidFd);
+    child_.pid = 0;
 }
 
 void TConvertProcess::JoinEndedThreads() {
     std::erase_if(threads_, [this](const std::unique_ptr<TConvertThread>& thread) {
-        return thread.get() != MonitorThread && thread->Ended();
+        return thread.get() != monitor_ && thread->Ended();
     });
 }
 

@@ -33,18 +33,24 @@ namespace kestrine {
 QEvent::Type ConvertInfoEventType();
 inline const QEvent::Type WM_CONVERTINFO = ConvertInfoEventType();
 
-// A notice on its way to the receiver; the record goes with the event.
+class TConvertProcess;
+
+// A notice on its way to the receiver; the record goes with the event, and the engine that
+// posted it (none for a notice made elsewhere).
 class TConvertInfoEvent : public QEvent {
 public:
-    explicit TConvertInfoEvent(std::unique_ptr<TProcessInfo> info);
+    explicit TConvertInfoEvent(std::unique_ptr<TProcessInfo> info,
+                               const TConvertProcess* sender = nullptr);
     ~TConvertInfoEvent() override;
 
     const TProcessInfo& Info() const { return *info_; }
+    const TConvertProcess* Sender() const { return sender_; }
     // Hands the record over (the event holds an empty record afterwards).
     std::unique_ptr<TProcessInfo> TakeInfo();
 
 private:
     std::unique_ptr<TProcessInfo> info_;
+    const TConvertProcess* sender_;
 };
 
 class TConvertThread;
@@ -64,6 +70,22 @@ struct TLaunch {
     bool LevelPrefixed = false; // "-loglevel level+info" is among the arguments
 };
 
+// One file to convert, handed whole to Start.
+struct TConvertJob {
+    std::string InputFile;
+    std::string OutputFile;
+    std::string Params;             // the profile's FFmpeg arguments
+    std::string FFmpegPath;         // the chosen program
+    bool UseDefaultFFmpeg = false;  // plain "ffmpeg" from the program search; FFmpegPath ignored
+    QPointer<QObject> NotifyWindow; // receives the notices
+};
+
+// Adapts the profile's tokens to the program that will run (executable) and the file at hand,
+// just before the argument list is built. May raise kestrine::Exception to refuse the file.
+using TJobParamsAdapter =
+    std::function<std::vector<std::string>(const std::vector<std::string>& paramTokens,
+                                           const std::string& executable, const TConvertJob& job)>;
+
 class TConvertProcess {
 public:
     TConvertProcess();
@@ -76,38 +98,12 @@ public:
     // thread is busy elsewhere, and a flood is read in few large pieces.
     static constexpr int kOutputPipeBytes = 1 << 20;
 
-    // The three pipes; a descriptor not open is -1. The child's ends (StdInRead, StdOutWrite,
-    // StdErrWrite) are its standard handles; nothing is ever written to its standard input, and
-    // StdInWrite is closed as soon as the child runs, so that the child reads an ended input.
-    int StdInRead = -1;
-    int StdInWrite = -1;
-    int StdOutRead = -1;
-    int StdOutWrite = -1;
-    int StdErrRead = -1;
-    int StdErrWrite = -1;
-    // Bytes reported by the latest look at the pipe now being read.
-    std::int32_t BytesAvailable = 0;
-    // The running child (pid 0 and pidFd -1 when there is none).
-    platform::ChildProcess ProcessInfo;
-    // The thread watching the current child, or none. Owned by this object.
-    TConvertThread* MonitorThread = nullptr;
-    // DurationSec, StartTime and SawProgress of the current child.
-    TParseState Parse;
-    // How the last child ended; set just before ProcessFinished.
-    platform::ExitStatus LastExit;
-
-    // Set by the caller before every Start.
-    QPointer<QObject> NotifyWindow; // receives the notices
-    std::string InputFile;
-    std::string OutputFile;
-    bool Running = false; // a batch is under way: set before every Start; only Stop clears it
-    std::string Params;   // the profile's FFmpeg arguments
-    std::string FFmpegPath;
-    bool UseDefaultFFmpeg = false; // plain "ffmpeg" from the program search; FFmpegPath ignored
-
-    // Applied to the tokens of Params just before the argument list is built (none: as they are).
-    ParamsAdapter AdaptParams;
-    // The overwrite question, asked by Start when OutputFile exists: true writes it over, false
+    // The caller's hooks, kept from one Start to the next.
+    // Applied to the tokens of the job's Params just before the argument list is built (none:
+    // as they are). By default the profile is adapted to the FFmpeg build that will run and to
+    // the input file (AdaptParamsFor).
+    TJobParamsAdapter AdaptParams;
+    // The overwrite question, asked by Start when the output exists: true writes it over, false
     // keeps it (the file is then not converted). None: the existing output is kept.
     std::function<bool(const std::string& outputFile)> ConfirmOverwrite;
     // Sees every chunk read from the child (stream 1 standard output, 2 standard error).
@@ -115,61 +111,76 @@ public:
     // Whether the program takes "-loglevel level+info" (each line then tells its level, and the
     // error lines are found by it); by default what its probed capabilities say.
     std::function<bool(const std::string& ffmpegExecutable)> TakesLevelFlag;
-    // FFmpeg's error lines of the current child.
-    TFFmpegErrors Errors;
-    // The file the current child writes, renamed to OutputFile once it has succeeded.
-    TPartialOutput Partial;
 
-    // What Start built for the latest child: the command-line text and the argument list.
-    std::string CommandLine;
-    std::vector<std::string> Arguments;
-
-    // Asks ConfirmOverwrite before an existing output is written over, builds the
-    // command, starts FFmpeg and its monitor thread. Returning normally, exactly one completion
-    // notice follows (already posted, with its reason, when the output was kept, is in use or
-    // is the input file itself, or the file was refused), unless Stop comes first. Raising
-    // (TStartError: FFmpeg cannot be run at all), no notice follows.
-    void Start();
-    // What Start launches for the fields as they are now, with "-y" when overwrite: the program
-    // found for the FFmpeg choice and the argument list built from the pieces, the profile's
-    // arguments split and passed through AdaptParams. With writeTo, FFmpeg writes that file
-    // (the partial output, which exists: "-y") instead of OutputFile. Starts nothing and asks
-    // nothing. Raises TStartError when no program is found, kestrine::Exception when the
-    // arguments are refused.
-    TLaunch Launch(bool overwrite, const std::string& writeTo = {}) const;
+    // Converts job: asks ConfirmOverwrite before an existing output is written over, builds the
+    // command, starts FFmpeg and its monitor thread. The batch is then under way (Running)
+    // until Stop. Returning normally, exactly one completion notice follows (already posted,
+    // with its reason, when the output was kept, is in use or is the input file itself, or the
+    // file was refused), unless Stop comes first (also while the question is open: then nothing
+    // starts). Raising (TStartError: FFmpeg cannot be run at all), no notice follows.
+    void Start(TConvertJob job);
+    // What Start launches for job, with "-y" when overwrite: the program found for the FFmpeg
+    // choice and the argument list built from the pieces, the profile's arguments split and
+    // passed through AdaptParams. With writeTo, FFmpeg writes that file (the partial output,
+    // which exists: "-y") instead of the job's output. Starts nothing and asks nothing. Raises
+    // TStartError when no program is found, kestrine::Exception when the arguments are refused.
+    TLaunch Launch(const TConvertJob& job, bool overwrite, const std::string& writeTo = {}) const;
     // Kills the running child and ends the batch (clears Running); posts nothing, waits for
-    // nothing, and no notice of that child follows. Nothing when Running is false. A signal
-    // cannot carry an exit code, so exitCode is not used.
-    void Stop(std::int32_t exitCode);
-
-    // Called through the synchronise call once the child has ended and both pipes are drained;
-    // scans what is left of an unfinished last line, then posts the completion.
-    void ProcessFinished();
-    // Posts the completion notice. A file that did not convert gets reason, or when none is
-    // given the reason told by how FFmpeg ended and what it printed.
-    void NotifyFinished(std::int32_t status, std::string_view reason = {});
-    void CreatePipes();
-    void ClosePipes();
-    // Read exactly BytesAvailable bytes and scan the whole lines they complete (the rest of a
-    // line waits for the next read of that pipe). A failed read ends the child, posts its
-    // completion (a failed file) and raises.
-    void ReadStdOut();
-    void ReadStdErr();
-    // Scans whole lines and posts their progress notices: at most 16 for one read, the first
-    // ones and the latest (a flood of progress lines would otherwise flood the receiver).
-    void ParseOutput(const char* buffer, std::int32_t count);
+    // nothing, and no notice of that child follows. Nothing when Running is false.
+    void Stop();
+    // A batch is under way: from Start until Stop.
+    bool Running() const { return running_; }
+    // No child, no monitor thread and no pipe left.
+    bool Idle() const;
+    // The running child, or 0.
+    pid_t ChildPid() const { return child_.pid; }
 
     // Raises TStartError: message followed directly by the error number in decimal.
     [[noreturn]] static void RaiseLastError(std::string_view message, int error = errno);
 
 private:
-    TCommandPieces Pieces(bool overwrite) const;
-    void ReadPipe(int fd, int stream, std::string_view errorText);
+    friend class TConvertThread;
+    friend struct TConvertProcessTestPeer;
+
+    // The three pipes; a descriptor not open is -1. The child's ends (in.read, out.write,
+    // err.write) are its standard handles; nothing is ever written to its standard input, and
+    // in.write is closed as soon as the child runs, so that the child reads an ended input.
+    struct TPipe {
+        int read = -1;
+        int write = -1;
+    };
+
+    // Called through the synchronise call once the child has ended (exit) and both pipes are
+    // drained; scans what is left of an unfinished last line, then posts the completion.
+    void ProcessFinished(const platform::ExitStatus& exit);
+    // Posts the completion notice. A file that did not convert gets reason, or when none is
+    // given the reason told by how FFmpeg ended (exit) and what it printed.
+    void NotifyFinished(std::int32_t status, std::string_view reason = {},
+                        const platform::ExitStatus& exit = {});
+    void CreatePipes();
+    void ClosePipes();
+    // Reads exactly count bytes of the pipe of stream (1 standard output, 2 standard error) and
+    // scans the whole lines they complete (the rest of a line waits for the next read of that
+    // pipe). A failed read ends the child, posts its completion (a failed file) and raises.
+    void ReadPipe(int stream, std::int32_t count);
+    // Scans whole lines and posts their progress notices: at most 16 for one read, the first
+    // ones and the latest (a flood of progress lines would otherwise flood the receiver).
+    void ParseOutput(std::string_view chunk);
+    TCommandPieces Pieces(const TConvertJob& job, bool overwrite) const;
     // Lets go of the current child: its thread ends it (if it still runs) and reaps it.
     void DropChild();
     void CloseChildInfo();
     void JoinEndedThreads();
 
+    TConvertJob job_;      // the file of the latest Start
+    bool running_ = false; // a batch is under way: set by Start; only Stop clears it
+    TPipe in_, out_, err_;
+    platform::ChildProcess child_;      // the running child (pid 0 and pidFd -1 when there is none)
+    TConvertThread* monitor_ = nullptr; // the thread watching the current child, or none
+    TParseState parse_;    // DurationSec, StartTime and SawProgress of the current child
+    TFFmpegErrors errors_; // FFmpeg's error lines of the current child
+    // The file the current child writes, renamed to the output once it has succeeded.
+    TPartialOutput partial_;
     TLineJoiner lines_[2];     // standard output, standard error
     bool overwrite_ = false;   // the user agreed to write over the existing output
     std::int32_t reached_ = 0; // the highest percentage of the current child

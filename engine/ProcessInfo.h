@@ -22,6 +22,8 @@ struct TProcessInfo {
     std::int32_t Percent = 0;
     std::string Elapsed;
     std::string Estimated;
+    // Progress only: the input's duration as FFmpeg told it, in seconds (0: not told).
+    std::int64_t DurationSec = 0;
     std::int32_t Status = kStatusDone;
     // Completion only: how FFmpeg ended. ExitCode is its exit status, or -1 when it was ended by
     // a signal or never started; ExitSignal is the signal that ended it, or 0.

@@ -2,6 +2,8 @@
 
 #include "base/Paths.h"
 #include "base/Strings.h"
+#include "base/Text.h"
+#include "engine/BatchRunner.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
 #include "platform/Application.h"
@@ -23,7 +25,7 @@
 namespace kestrine {
 
 TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
-                         TConvertProcess& convertProcess, std::vector<std::string> files)
+                         TConvertProcess& convertProcess, std::vector<std::string> files, int jobs)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmConvert>()), mainWindow(mainWindowView), process(convertProcess),
@@ -38,6 +40,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
         label->adjustSize();
     connect(ui->bStop, &QPushButton::clicked, this, &TfrmConvert::bStopClick);
     setWindowTitle(ToQt(strings::kAppTitle));
+    Connect(jobs);
 }
 
 TfrmConvert::~TfrmConvert() {
@@ -48,21 +51,45 @@ TfrmConvert::~TfrmConvert() {
     }
 }
 
-void TfrmConvert::StartStep() {
-    queue.Ext = Ext;
-    queue.SameAsInput = mainWindow.SameInput();
-    queue.OutputFolder = mainWindow.OutputFolderText();
+void TfrmConvert::Connect(int jobs) {
+    TBatchClient client;
+    client.BeforeStart = [this] {
+        queue.Ext = Ext;
+        queue.SameAsInput = mainWindow.SameInput();
+        queue.OutputFolder = mainWindow.OutputFolderText();
+    };
+    client.JobOf = [this](std::int32_t index, const std::string& output) {
+        return JobOf(queue.Files.at(static_cast<std::size_t>(index)), output);
+    };
+    client.Started = [this](std::int32_t index) { StartStep(index); };
+    client.Progress = [this](std::int32_t index, const TProcessInfo& info) {
+        WMConvertInfo(index, info);
+    };
+    client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
+        Completed(index, info);
+    };
+    client.StartFailed = [this](std::int32_t, const std::exception& error) { StartFailed(error); };
+    client.Ended = [this] {
+        // After a failed start the window may still be on its way to the screen, before its
+        // modal loop is there to be ended: it closes from the event loop.
+        if (!startFailed) {
+            done(kResultCancel);
+            return;
+        }
+        QTimer::singleShot(0, this, [this] {
+            if (!batchOver)
+                done(kResultCancel);
+        });
+    };
+    runner = std::make_unique<TBatchRunner>(queue, process, jobs, std::move(client));
+}
 
-    process.Running = true;
-    process.InputFile = queue.CurrentInput();
-    process.OutputFile = queue.CurrentOutput();
-    process.NotifyWindow = this;
-    process.Params = Params;
-    process.FFmpegPath = FFmpegPath;
-    process.UseDefaultFFmpeg = UseDefaultFFmpeg;
-    process.Start();
-
-    const QString name = PathToQt(ExtractFileName(process.OutputFile));
+void TfrmConvert::StartStep(std::int32_t index) {
+    if (runner->Jobs() > 1) {
+        ShowWhole();
+        return;
+    }
+    const QString name = PathToQt(ExtractFileName(runner->OutputOf(index)));
     ui->lConvertName->setText(name);
     // A tooltip that looks like markup is read as markup: such a name goes escaped.
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
@@ -71,6 +98,40 @@ void TfrmConvert::StartStep() {
     setWindowTitle(ToQt(queue.Caption()));
     ui->suiProgressBar2->setValue(0);
     ShowBatchProgress(0);
+}
+
+void TfrmConvert::ShowWhole() {
+    batchWhole.Resize(queue.Count());
+    QStringList names;
+    for (const std::int32_t index : runner->Converting())
+        names << PathToQt(ExtractFileName(runner->OutputOf(index)));
+    const QString text = names.join(QStringLiteral(", "));
+    ui->lConvertName->setText(text);
+    ui->lConvertName->setToolTip(Qt::mightBeRichText(text)
+                                     ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped())
+                                     : text);
+    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue.DoneCounter()));
+    const double fraction = batchWhole.Fraction();
+    ui->suiProgressBar2->setValue(static_cast<int>(fraction * 100));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - batchStart)
+            .count();
+    ui->lTimeElapsed->setText(ToQt(MinutesSeconds(elapsed)));
+    ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batchWhole.EstimatedSec(elapsed))));
+    const int percent = static_cast<int>(fraction * 100);
+    if (percent != taskbarPercent) {
+        taskbarPercent = percent;
+        platform::SetTaskbarProgress(percent / 100.0, true);
+    }
+}
+
+TConvertJob TfrmConvert::JobOf(const std::string& input, const std::string& output) {
+    return {.InputFile = input,
+            .OutputFile = output,
+            .Params = Params,
+            .FFmpegPath = FFmpegPath,
+            .UseDefaultFFmpeg = UseDefaultFFmpeg,
+            .NotifyWindow = this};
 }
 
 void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
@@ -82,78 +143,67 @@ void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
 }
 
 void TfrmConvert::FormShow() {
-    queue.FailedList.clear();
-    queue.Failures.clear();
-    StartOrEnd();
+    queue.ClearFailures();
+    batchStart = MonotonicClock::now();
+    runner->Run();
 }
 
-void TfrmConvert::StartOrEnd() {
-    try {
-        StartStep();
-    } catch (const std::exception& error) {
-        platform::ShowDefaultErrorBox(ToQt(error.what()));
-        // "Stop" or a close while the box was open has ended the batch already.
-        if (batchOver)
-            return;
-        queue.FailRest(reasons::kNotStarted);
-        // Closed from the event loop: the first start runs while the window is being shown,
-        // before its modal loop is there to be ended.
-        QTimer::singleShot(0, this, [this] {
-            if (!batchOver)
-                done(kResultCancel);
-        });
-    }
+void TfrmConvert::StartFailed(const std::exception& error) {
+    startFailed = true;
+    platform::ShowDefaultErrorBox(ToQt(error.what()));
+    // "Stop" or a close while the box was open has ended the batch already; otherwise the
+    // files not started are recorded as failed.
 }
 
 void TfrmConvert::FormClose() {
-    if (process.Running)
-        process.Stop(0);
+    runner->Stop();
     QWidget* owner = parentWidget();
     endedInBackground = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
     if (taskbarPercent >= 0)
         platform::SetTaskbarProgress(0, false);
 }
 
-void TfrmConvert::WMConvertInfo(const TProcessInfo& info) {
-    if (batchOver)
-        return;
-    if (!info.IsCompletion()) {
-        ui->suiProgressBar2->setValue(info.Percent);
-        ui->lTimeElapsed->setText(ToQt(info.Elapsed));
-        ui->lTimeEstimated->setText(ToQt(info.Estimated));
-        ShowBatchProgress(info.Percent);
+void TfrmConvert::WMConvertInfo(std::int32_t index, const TProcessInfo& info) {
+    if (runner->Jobs() > 1) {
+        batchWhole.Update(index, info.Percent, info.DurationSec);
+        ShowWhole();
         return;
     }
-    if (!info.Converted())
-        queue.RecordFailure(info.Reason);
-    else
-        ++queue.ConvertedCount;
-    if (info.Status == kStatusInUse) {
-        ShowAppMessage(this, PathToQt(process.OutputFile) + ToQt(strings::kFileInUse),
+    ui->suiProgressBar2->setValue(info.Percent);
+    ui->lTimeElapsed->setText(ToQt(info.Elapsed));
+    ui->lTimeEstimated->setText(ToQt(info.Estimated));
+    ShowBatchProgress(info.Percent);
+}
+
+void TfrmConvert::Completed(std::int32_t index, const TProcessInfo& info) {
+    batchWhole.Finish(index);
+    // "Stop" or a close while the message is open ends the batch; the batch waits for it.
+    if (info.Status == kStatusInUse)
+        ShowAppMessage(this, PathToQt(runner->OutputOf(index)) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
-        // "Stop" or a close while the message was open ended the batch.
-        if (batchOver)
-            return;
-    }
-    if (!queue.MoveNext()) {
-        done(kResultCancel);
-        return;
-    }
-    StartOrEnd();
+    // Once the file has been counted.
+    if (runner->Jobs() > 1)
+        QTimer::singleShot(0, this, [this] {
+            if (!batchOver)
+                ShowWhole();
+        });
 }
 
 bool TfrmConvert::AddFiles(std::vector<std::string> files) {
     if (batchOver || files.empty())
         return !batchOver;
     queue.Append(std::move(files));
-    if (!queue.Finished())
+    if (runner->Jobs() > 1) {
+        ShowWhole();
+        runner->FilesAdded();
+    } else if (!queue.Finished()) {
         setWindowTitle(ToQt(queue.Caption()));
+    }
     return true;
 }
 
 void TfrmConvert::bStopClick() {
-    if (process.Running)
-        process.Stop(0);
+    runner->Stop();
     done(kResultAbort);
 }
 
@@ -171,8 +221,11 @@ void TfrmConvert::reject() {
 
 bool TfrmConvert::event(QEvent* event) {
     if (event->type() == WM_CONVERTINFO) {
-        // The record goes with the event, which Qt frees after this handler.
-        WMConvertInfo(static_cast<TConvertInfoEvent*>(event)->Info());
+        // The record goes with the event, which Qt frees after this handler. A notice that
+        // still arrives after the batch ended is dropped.
+        auto* notice = static_cast<TConvertInfoEvent*>(event);
+        if (!batchOver)
+            runner->Notice(notice->Sender(), notice->Info());
         return true;
     }
     return QDialog::event(event);

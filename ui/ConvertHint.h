@@ -2,9 +2,12 @@
 
 // The progress window: converts one batch of input files one after another with the program's
 // conversion process, shows the file in work, a bar, two times and "(n/m)" in its caption, and
-// collects the names of the files that failed.
+// collects the names of the files that failed. With several files at once it shows the batch as
+// a whole: the files done of all in its caption, the files converting, the batch's percentage
+// and its times.
 
 #include "engine/BatchQueue.h"
+#include "engine/OutputParser.h"
 
 #include <QDialog>
 
@@ -21,7 +24,9 @@ class TfrmConvert;
 namespace kestrine {
 
 class ISettingsView;
+class TBatchRunner;
 class TConvertProcess;
+struct TConvertJob;
 struct TProcessInfo;
 
 class TfrmConvert : public QDialog {
@@ -32,9 +37,10 @@ public:
     static constexpr int kResultAbort = 3;
 
     // mainWindow tells, at every file start, whether outputs go beside their inputs and the
-    // output folder's text; process converts the files. Both outlive this window.
+    // output folder's text; process converts the files (the first of them when jobs, the files
+    // converted at once, is above 1). Both outlive this window.
     TfrmConvert(QWidget* owner, const ISettingsView& mainWindow, TConvertProcess& process,
-                std::vector<std::string> files);
+                std::vector<std::string> files, int jobs = 1);
     ~TfrmConvert() override;
 
     // Set by the creator before showing.
@@ -69,12 +75,19 @@ protected:
 private:
     void FormShow();
     void FormClose();
-    // Starts the file at the queue's index; raises what the conversion process raises.
-    void StartStep();
-    // Runs the start step; a start that cannot work for any file (FFmpeg cannot be run) is
-    // reported in the standard error box and ends the batch, the files not converted named.
-    void StartOrEnd();
-    void WMConvertInfo(const TProcessInfo& info);
+    // What the batch asks of this window and tells it.
+    void Connect(int jobs);
+    // The file at index has started: it is shown (one at a time), or the batch is.
+    void StartStep(std::int32_t index);
+    // The one place where the window says what the engine converts.
+    TConvertJob JobOf(const std::string& input, const std::string& output);
+    void WMConvertInfo(std::int32_t index, const TProcessInfo& info);
+    void Completed(std::int32_t index, const TProcessInfo& info);
+    // A start that cannot work for any file (FFmpeg cannot be run) is reported in the standard
+    // error box and ends the batch, the files not converted named.
+    void StartFailed(const std::exception& error);
+    // Several at once: the batch as a whole in the caption, the name label, the bar and times.
+    void ShowWhole();
     // The batch's progress on the taskbar entry, sent when its whole percent changes.
     void ShowBatchProgress(std::int32_t percent);
 
@@ -82,6 +95,10 @@ private:
     const ISettingsView& mainWindow;
     TConvertProcess& process;
     TBatchQueue queue;
+    std::unique_ptr<TBatchRunner> runner;
+    TBatchProgress batchWhole;
+    MonotonicClock::time_point batchStart{};
+    bool startFailed = false;
     bool shown = false;
     // Set once the batch has ended (last file, "Stop" or a close): any notice that still
     // arrives belongs to a finished batch and is dropped.

@@ -23,6 +23,7 @@
 #include "ui_Main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -156,10 +157,40 @@ void TfrmMain::BuildAdvancedMenu() {
         addItem("UseanotherFFMpeg1", "&Use another FFmpeg", &TfrmMain::UseanotherFFMpeg1Click);
     // The check mark shows that a chosen FFmpeg is in use; only the handlers set it.
     UseanotherFFMpeg1->setCheckable(true);
+    BuildJobsMenu(suiPopupMenu1);
     addSeparator("N3");
     addItem("Donate1", "&Donate", &TfrmMain::Donate1Click);
     addSeparator("N2");
     addItem("About1", "&About...", &TfrmMain::About1Click);
+}
+
+void TfrmMain::BuildJobsMenu(QMenu* menu) {
+    QMenu* sub = menu->addMenu(QStringLiteral("Files at &once"));
+    sub->setObjectName(QStringLiteral("miJobs"));
+    sub->menuAction()->setObjectName(QStringLiteral("Jobs1"));
+    auto* group = new QActionGroup(sub);
+    const struct {
+        const char* name;
+        const char* caption;
+        int value;
+    } choices[] = {{"Jobs1File", "&One at a time", 1},
+                   {"Jobs2Files", "&2 at once", 2},
+                   {"Jobs4Files", "&4 at once", 4},
+                   {"JobsAllCores", "&All cores", kJobsAllCores}};
+    for (const auto& choice : choices) {
+        QAction* item = sub->addAction(QString::fromLatin1(choice.caption));
+        item->setObjectName(QString::fromLatin1(choice.name));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, value = choice.value] { jobs = value; });
+    }
+    // The radio mark follows the setting whenever the menu opens.
+    connect(sub, &QMenu::aboutToShow, this, [this, sub] {
+        const QList<QAction*> items = sub->actions();
+        const int values[] = {1, 2, 4, kJobsAllCores};
+        for (int i = 0; i < items.size() && i < 4; ++i)
+            items[i]->setChecked(values[i] == jobs);
+    });
 }
 
 void TfrmMain::FormCreate() {
@@ -404,7 +435,7 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         sameInputDir = folder;
     lastInputDir = folder;
 
-    TfrmConvert frmConvert(this, *this, *convertProcess, std::move(files));
+    TfrmConvert frmConvert(this, *this, *convertProcess, std::move(files), JobsToRun(jobs));
     frmConvert.Ext = GetProfileExt();
     frmConvert.Params = GetProfileParams();
     frmConvert.FFmpegPath = anotherFFmpegPath;

@@ -51,6 +51,8 @@ public:
     void SetAnotherFFmpegPath(const std::string& path) override { anotherFFmpegPath = path; }
     bool UseDefaultFFmpeg() const override { return useDefaultFFmpeg; }
     void SetUseDefaultFFmpeg(bool useDefault) override { useDefaultFFmpeg = useDefault; }
+    int Jobs() const override { return jobs; }
+    void SetJobs(int value) override { jobs = value; }
 
     // The program's one conversion process, from creation to closing (null afterwards).
     TConvertProcess* ConvertProcess() const { return convertProcess.get(); }
@@ -118,6 +120,8 @@ private:
     void FormClose();
     void BuildProfileMenu();
     void BuildAdvancedMenu();
+    // The Advanced menu's choice of how many files a batch converts at once.
+    void BuildJobsMenu(QMenu* menu);
     void RefreshExtLabel();
     // The checks before a batch, in order: the output folder (created on request), a profile,
     // the chosen FFmpeg. False, after saying why, when the batch cannot start.
@@ -144,6 +148,7 @@ private:
     std::string outputDir;
     std::string anotherFFmpegPath;
     bool useDefaultFFmpeg = true;
+    int jobs = 1; // setting Jobs
     // The file dialog's starting folder: kept from one "Convert..." to the next, changed only
     // to a last input folder that still exists.
     QString openDialogFolder;

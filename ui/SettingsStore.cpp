@@ -2,9 +2,13 @@
 
 #include "base/Exception.h"
 #include "base/Text.h"
+#include "engine/BatchRunner.h"
 #include "platform/AppDirs.h"
 #include "platform/IniFile.h"
 #include "ui/Global.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace kestrine {
 
@@ -16,6 +20,8 @@ constexpr const char* kOutputFormat = "OutputFormat";
 constexpr const char* kSameInput = "SameInput";
 constexpr const char* kAnotherFFmpeg = "AnotherFFmpeg";
 constexpr const char* kNotUseAnotherFFmpeg = "NotUseAnotherFFmpeg";
+constexpr const char* kJobs = "Jobs";
+constexpr const char* kJobsAuto = "auto";
 
 bool ReadBool(const platform::IniFile& ini, const char* key, bool fallback) {
     return IniStrToBool(ini.ReadString(kSection, key, ""), fallback);
@@ -28,7 +34,23 @@ void Write(platform::IniFile& ini, const char* key, const std::string& value, bo
         failed = true;
 }
 
+// "auto" is all cores, a whole number from 1 the files at once; anything else the default 1.
+int ReadJobs(const platform::IniFile& ini) {
+    const std::string text = TrimControl(ini.ReadString(kSection, kJobs, ""));
+    if (LowerAscii(text) == kJobsAuto)
+        return kJobsAllCores;
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1)
+        return 1;
+    return std::min(jobs, kMaxJobs);
+}
+
 } // namespace
+
+int JobsToRun(int jobs) {
+    return jobs == kJobsAllCores ? UsableCores() : std::clamp(jobs, 1, kMaxJobs);
+}
 
 std::string SettingsFolder() {
     const std::string appData = GetAppDataDir();
@@ -49,6 +71,7 @@ void LoadOrSaveSettings(ISettingsView& view, bool load) {
         view.SetSameInput(ReadBool(ini, kSameInput, false));
         view.SetAnotherFFmpegPath(ini.ReadString(kSection, kAnotherFFmpeg, ""));
         view.SetUseDefaultFFmpeg(ReadBool(ini, kNotUseAnotherFFmpeg, true));
+        view.SetJobs(ReadJobs(ini));
         return;
     }
     if (const std::string text = view.OutputFolderText(); DirectoryExists(text))
@@ -59,6 +82,8 @@ void LoadOrSaveSettings(ISettingsView& view, bool load) {
     Write(ini, kSameInput, IniBoolToStr(view.SameInput()), failed);
     Write(ini, kAnotherFFmpeg, view.AnotherFFmpegPath(), failed);
     Write(ini, kNotUseAnotherFFmpeg, IniBoolToStr(view.UseDefaultFFmpeg()), failed);
+    if (const int jobs = view.Jobs(); jobs != 1 || !ini.ReadString(kSection, kJobs, "").empty())
+        Write(ini, kJobs, jobs == kJobsAllCores ? kJobsAuto : std::to_string(jobs), failed);
     if (failed)
         throw Exception("Unable to write to " + ini.FileName());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The five settings kept between runs in settings.ini, section "Options", in the settings folder.
+// The six settings kept between runs in settings.ini, section "Options", in the settings folder.
 
 #include <string>
 
@@ -22,14 +22,23 @@ public:
     virtual void SetAnotherFFmpegPath(const std::string& path) = 0;
     virtual bool UseDefaultFFmpeg() const = 0; // field UseDefaultFFmpeg
     virtual void SetUseDefaultFFmpeg(bool useDefault) = 0;
+    // Files converted at once: 1 or more, or kJobsAllCores.
+    virtual int Jobs() const { return 1; }
+    virtual void SetJobs(int /*jobs*/) {}
 };
 
-// Reads (load true) or writes (load false) the five settings. A read takes the default of a
-// missing or unreadable key. A save first takes the text of eOutputFolder as OutputDir when it
-// names an existing folder, then writes the keys one by one. Every key is tried: a value that
-// cannot be written (a line break in it, or a file that cannot be written) does not stop the
-// others, and the save then raises kestrine::Exception("Unable to write to " + full path of
-// settings.ini).
+// The Jobs value that means one file for each core this process may use.
+inline constexpr int kJobsAllCores = 0;
+// The files a batch converts at once for a Jobs value.
+int JobsToRun(int jobs);
+
+// Reads (load true) or writes (load false) the six settings. A read takes the default of a
+// missing or unreadable key. Jobs is written only when it is not its default 1 or the file
+// already holds it, so that the file of whoever never changes it stays as it was. A save first
+// takes the text of eOutputFolder as OutputDir when it names an existing folder, then writes the
+// keys one by one. Every key is tried: a value that cannot be written (a line break in it, or a
+// file that cannot be written) does not stop the others, and the save then raises
+// kestrine::Exception("Unable to write to " + full path of settings.ini).
 void LoadOrSaveSettings(ISettingsView& view, bool load);
 
 // GetAppDataDir() + "Tallowmere/Kestrine/", created with its missing parents. When it cannot be

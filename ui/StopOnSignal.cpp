@@ -34,8 +34,8 @@ std::unique_ptr<platform::StopSignals> StopOnSignals(TfrmMain& frmMain) {
         // Nobody is there to answer a box any more.
         platform::SuppressMessages();
         if (window) {
-            if (TConvertProcess* process = window->ConvertProcess(); process && process->Running)
-                process->Stop(0);
+            if (TConvertProcess* process = window->ConvertProcess(); process)
+                process->Stop();
         }
         CloseAll(window, 64);
     });

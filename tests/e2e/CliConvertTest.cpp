@@ -143,6 +143,59 @@ TEST(CliConvert, ExistingOutputIsAskedOnTheTerminalOrAnswered) {
     fs::remove_all(dir);
 }
 
+// Two at once: each notice line ends with the input it concerns, the failed files are named in
+// the order given although the first ends last, and Ctrl+C ends both children.
+TEST(CliConvert, SeveralAtOnceNameTheirFilesAndCtrlCEndsThemAll) {
+    const auto dir = e2e::ScratchDir();
+    WriteText(dir / "a.avi", "fail 400");
+    WriteText(dir / "b.avi", "progress");
+    WriteText(dir / "c.avi", "broken");
+    const QStringList inputs{Q(dir / "a.avi"), Q(dir / "b.avi"), Q(dir / "c.avi")};
+    const CliResult r =
+        RunCli(QStringList{"--profile", "MP3 - MPEG Layer-3 Audio", "--same-as-input", "--ffmpeg",
+                           kFake, "--notices", "--jobs", "2"} +
+               inputs);
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeLast(), "a.avi, c.avi, file conversion failed.");
+    QStringList done;
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.endsWith(' ' + inputs[0]) || line.endsWith(' ' + inputs[1]) ||
+                    line.endsWith(' ' + inputs[2]))
+            << line.toStdString();
+        if (line.startsWith("done "))
+            done << line;
+    }
+    EXPECT_EQ(done.size(), 3);
+    EXPECT_EQ(done.last(), "done 0 none " + inputs[0]) << r.out.toStdString();
+    EXPECT_TRUE(fs::exists(dir / "b.mp3"));
+
+    WriteText(dir / "a.avi", "hang");
+    WriteText(dir / "b.avi", "hang");
+    QProcess cli;
+    cli.start(kCli, QStringList{"--profile", "MP3 - MPEG Layer-3 Audio", "--same-as-input",
+                                "--overwrite", "yes", "--ffmpeg", kFake, "--jobs", "2"} +
+                        inputs);
+    ASSERT_TRUE(cli.waitForStarted());
+    pid_t children[2] = {0, 0};
+    for (int i = 0; i < 6000 && (children[0] == 0 || children[1] == 0); ++i) {
+        cli.waitForReadyRead(10);
+        std::ifstream(dir / "a.mp3.pid") >> children[0];
+        std::ifstream(dir / "b.mp3.pid") >> children[1];
+    }
+    ASSERT_GT(children[0], 0);
+    ASSERT_GT(children[1], 0);
+    kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 130);
+    for (const pid_t child : children) {
+        EXPECT_NE(kill(child, 0), 0);
+        EXPECT_EQ(errno, ESRCH);
+    }
+    fs::remove_all(dir);
+}
+
 TEST(CliConvert, SetUpMistakesExitTwoWithAClearMessage) {
     const auto dir = e2e::ScratchDir();
     WriteText(dir / "in.avi", "progress");
@@ -167,6 +220,10 @@ TEST(CliConvert, SetUpMistakesExitTwoWithAClearMessage) {
         {{"--same-as-input", in}, "--profile is missing"},
         {{"--profile", mp3, "--same-as-input", "--frobnicate", in}, "unknown option --frobnicate"},
         {{"--profile"}, "--profile needs a value"},
+        {{"--profile", mp3, "--same-as-input", "--jobs", "0", in},
+         "--jobs takes a number of 1 or more, or auto, not \"0\""},
+        {{"--profile", mp3, "--same-as-input", "--jobs=two", in},
+         "--jobs takes a number of 1 or more, or auto"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args);

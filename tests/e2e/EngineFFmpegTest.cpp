@@ -25,7 +25,8 @@ public:
 
 // Until the arguments are adapted to the FFmpeg at hand, today's FFmpeg refuses the catalogue's
 // bit-rate unit "kb"; this stand-in writes "k" instead so that the profile runs.
-std::vector<std::string> ModernUnits(const std::vector<std::string>& tokens, const std::string&) {
+std::vector<std::string> ModernUnits(const std::vector<std::string>& tokens, const std::string&,
+                                     const kestrine::TConvertJob&) {
     std::vector<std::string> out = tokens;
     for (std::string& token : out) {
         if (token.size() > 2 && token.ends_with("kb") &&
@@ -43,14 +44,13 @@ TEST(EngineWithFFmpeg, Mp3ProfileConvertsWithRisingProgress) {
 
     Receiver receiver;
     kestrine::TConvertProcess engine;
-    engine.NotifyWindow = &receiver;
-    engine.InputFile = (dir / "clip.avi").string();
-    engine.OutputFile = (dir / "clip.mp3").string();
-    engine.Params = kestrine::GetProfileParams("MP3 - MPEG Layer-3 Audio");
-    engine.UseDefaultFFmpeg = true;
     engine.AdaptParams = ModernUnits;
-    engine.Running = true;
-    engine.Start();
+    engine.Start({.InputFile = (dir / "clip.avi").string(),
+                  .OutputFile = (dir / "clip.mp3").string(),
+                  .Params = kestrine::GetProfileParams("MP3 - MPEG Layer-3 Audio"),
+                  .FFmpegPath = {},
+                  .UseDefaultFFmpeg = true,
+                  .NotifyWindow = &receiver});
 
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +69,7 @@ TEST(EngineWithFFmpeg, Mp3ProfileConvertsWithRisingProgress) {
     EXPECT_EQ(percents.back(), 100);
     EXPECT_EQ(receiver.notices.back().Elapsed, "some");
     EXPECT_EQ(receiver.notices.back().ExitCode, 0);
-    engine.Stop(0);
+    engine.Stop();
 
     const auto probe = e2e::ProbeFile(dir / "clip.mp3");
     EXPECT_EQ(probe.streams, "mp3,audio");

@@ -4,6 +4,7 @@
 
 #include "E2eSupport.h"
 #include "Faults.h"
+#include "tests/support/ConvertProcessPeer.h"
 #include "tests/support/TestFiles.h"
 
 #include "../gui/GuiHooks.h"
@@ -234,11 +235,12 @@ TEST_F(MainWindowFaults, OutputAppearingAfterTheCheckIsKeptAndNothingWaits) {
     kestrine::TConvertProcess& engine = *frm->ConvertProcess();
     const fs::path intruder = dir / "out" / "a.mp3";
     // The adapter runs after the check and just before the start.
-    engine.AdaptParams = [&engine, intruder, adapt = engine.AdaptParams](
-                             const std::vector<std::string>& tokens, const std::string& exe) {
-        if (engine.OutputFile == intruder.string())
+    engine.AdaptParams = [intruder, adapt = engine.AdaptParams](
+                             const std::vector<std::string>& tokens, const std::string& exe,
+                             const kestrine::TConvertJob& job) {
+        if (job.OutputFile == intruder.string())
             faults::WriteBytes(intruder, "written by someone else");
-        return kestrine::ApplyParamsAdapter(adapt, tokens, exe);
+        return adapt(tokens, exe, job);
     };
     QElapsedTimer clock;
     clock.start();
@@ -247,7 +249,7 @@ TEST_F(MainWindowFaults, OutputAppearingAfterTheCheckIsKeptAndNothingWaits) {
 
     EXPECT_FALSE(watchdog.pressed) << "FFmpeg waited for an answer";
     EXPECT_EQ(hooks.MessageTexts(), QStringList{QStringLiteral("a.avi, file conversion failed.")});
-    EXPECT_EQ(engine.CommandLine.find("-y"), std::string::npos);
+    EXPECT_FALSE(kestrine::TConvertProcessTestPeer::Overwrites(engine));
     EXPECT_EQ(faults::ReadBytes(intruder), "written by someone else");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "b.mp3").streams, "mp3,audio");
 }

@@ -12,6 +12,7 @@
 //   broken    an error message and exit status 1, no progress (a missing input does the same)
 //   damaged   progress to the end, then exit status 69 (too many decoding errors)
 //   cut       progress to half the duration, a corrupt packet, exit status 0
+// A number after the word is a pause in ms before it starts ("fail 300": fails after 0.3 s).
 // Called with an input and no output, it describes the input as a stereo sound and ends.
 // The modes that succeed write their argument list into the output file, NUL after each.
 
@@ -107,7 +108,8 @@ int main(int argc, char* argv[]) {
     const std::string output = argc > 1 ? StripFile(argv[argc - 1]) : std::string();
 
     std::string mode;
-    std::ifstream(input) >> mode;
+    int pauseMs = 0;
+    std::ifstream(input) >> mode >> pauseMs;
 
     const std::string banner = "ffmpeg version fake\nInput #0, avi, from '" + input + "':\n";
     // Only an input, as a reader of inputs asks: FFmpeg describes it and ends for want of an
@@ -122,6 +124,8 @@ int main(int argc, char* argv[]) {
         WriteAll(2, banner + input + ": Invalid data found when processing input\n");
         return 1;
     }
+    if (pauseMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     WriteAll(2, banner + kDuration);
 
     if (mode == "progress") {

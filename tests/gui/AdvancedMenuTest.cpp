@@ -83,13 +83,13 @@ TEST_F(AdvancedMenuTest, ItemsInOrderWithoutACheckMarkAtFirstStart) {
     QStringList captions;
     for (QAction* item : menu->actions())
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(captions, (QStringList{"&Home Page", "-", "&Use another FFmpeg", "-", "&Donate", "-",
-                                     "&About..."}));
+    EXPECT_EQ(captions, (QStringList{"&Home Page", "-", "&Use another FFmpeg", "Files at &once",
+                                     "-", "&Donate", "-", "&About..."}));
     QStringList names;
     for (QAction* item : menu->actions())
         names << item->objectName();
-    EXPECT_EQ(names, (QStringList{"Homepage1", "N1", "UseanotherFFMpeg1", "N3", "Donate1", "N2",
-                                  "About1"}));
+    EXPECT_EQ(names, (QStringList{"Homepage1", "N1", "UseanotherFFMpeg1", "Jobs1", "N3", "Donate1",
+                                  "N2", "About1"}));
 
     frm->iAboutClick();
     EXPECT_TRUE(menu->isVisible());
@@ -278,6 +278,36 @@ TEST_F(AdvancedMenuTest, TheCheckMarkFollowsUseDefaultFFmpegWhenTheMenuOpens) {
         EXPECT_EQ(Item("UseanotherFFMpeg1")->isChecked(), !useDefault);
         menu->close();
     }
+}
+
+// "Files at once" offers one choice at a time, marked by the setting whenever it opens.
+TEST_F(AdvancedMenuTest, FilesAtOnceIsOneRadioChoiceThatSetsJobs) {
+    auto* sub = frm->findChild<QMenu*>(QStringLiteral("miJobs"));
+    ASSERT_NE(sub, nullptr);
+    const auto checked = [sub] {
+        QStringList names;
+        for (QAction* item : sub->actions())
+            if (item->isChecked())
+                names << item->objectName();
+        return names;
+    };
+    emit sub->aboutToShow();
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("Jobs1File")});
+    const struct {
+        const char* item;
+        int jobs;
+    } choices[] = {{"Jobs4Files", 4},
+                   {"JobsAllCores", kestrine::kJobsAllCores},
+                   {"Jobs2Files", 2},
+                   {"Jobs1File", 1}};
+    for (const auto& choice : choices) {
+        Item(choice.item)->trigger();
+        EXPECT_EQ(frm->Jobs(), choice.jobs) << choice.item;
+        EXPECT_EQ(checked(), QStringList{QString::fromLatin1(choice.item)});
+    }
+    frm->SetJobs(2);
+    emit sub->aboutToShow();
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("Jobs2Files")});
 }
 
 TEST_F(AdvancedMenuTest, ManualConversionOkMakesTheComposedTextTheProfile) {

@@ -6,6 +6,7 @@
 #include "base/Exception.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
+#include "tests/support/ConvertProcessPeer.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
 
@@ -188,6 +189,30 @@ TEST_F(ConvertFlowTest, BatchGoesOnPastAFailureAndNamesIt) {
     EXPECT_EQ(frm->SameInputDir(), "");
 }
 
+// Two at once: the window shows the batch as a whole (files done of all in the caption, the
+// files converting in the name label), and the failed file is named as in a batch of one at a
+// time.
+TEST_F(ConvertFlowTest, SeveralAtOnceShowTheBatchAsAWhole) {
+    frm->SetJobs(2);
+    hooks.pickedFiles =
+        Inputs({{"one.avi", "progress 300"}, {"two.avi", "broken"}, {"three.avi", "progress"}});
+    QString firstNames;
+    watcher.onNotice = [&](TfrmConvert* p, const kestrine::TProcessInfo&) {
+        if (firstNames.isEmpty())
+            firstNames = p->findChild<QLabel*>(QStringLiteral("lConvertName"))->text();
+    };
+    Convert();
+    EXPECT_EQ(firstNames, QStringLiteral("one.mp3, two.mp3"));
+    ASSERT_GE(watcher.sight.captions.size(), 2);
+    EXPECT_EQ(watcher.sight.captions[1], QStringLiteral("Kestrine with FFmpeg (0/3)"));
+    EXPECT_TRUE(watcher.sight.captions.contains(QStringLiteral("Kestrine with FFmpeg (2/3)")));
+    EXPECT_EQ(watcher.sight.results, std::vector<int>{TfrmConvert::kResultCancel});
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("two.avi, file conversion failed."));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/one.mp3")));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/three.mp3")));
+}
+
 // At the start of the next file the bar goes back to 0 while both time labels keep what the
 // previous file left in them until the new file's first progress notice.
 TEST_F(ConvertFlowTest, NextFileResetsTheBarButKeepsTheTimes) {
@@ -306,9 +331,9 @@ TEST_F(ConvertFlowTest, FailedStartEndsTheBatchAndNamesTheFilesNotConverted) {
 // that looks like markup is shown as it is.
 TEST_F(ConvertFlowTest, FileRefusedByItselfFailsWithItsReasonAndTheBatchGoesOn) {
     kestrine::TConvertProcess& engine = *frm->ConvertProcess();
-    engine.AdaptParams = [&engine](const std::vector<std::string>& tokens,
-                                   const std::string&) -> std::vector<std::string> {
-        if (engine.InputFile.ends_with("one.avi"))
+    engine.AdaptParams = [](const std::vector<std::string>& tokens, const std::string&,
+                            const kestrine::TConvertJob& job) -> std::vector<std::string> {
+        if (job.InputFile.ends_with("one.avi"))
             throw kestrine::Exception("This FFmpeg has no \"nosuchcodec\" encoder.");
         return tokens;
     };
@@ -392,7 +417,7 @@ TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
         QTest::qWaitFor([&] { return QFile::exists(Out() + QStringLiteral("/x.mp3.pid")); }));
     QTest::mouseClick(frmConvert->findChild<QPushButton*>(QStringLiteral("bStop")), Qt::LeftButton);
     EXPECT_FALSE(frmConvert->isVisible());
-    EXPECT_FALSE(process.Running);
+    EXPECT_FALSE(process.Running());
 
     auto completion = std::make_unique<kestrine::TProcessInfo>();
     completion->Percent = kestrine::kCompletionPercent;
@@ -401,11 +426,11 @@ TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frmConvert->Queue().Index, 0);
     EXPECT_EQ(frmConvert->FailedList(), "");
-    EXPECT_FALSE(process.Running);
+    EXPECT_FALSE(process.Running());
     EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/y.mp3")));
 
     frmConvert.reset();
-    EXPECT_EQ(process.NotifyWindow.data(), nullptr);
+    EXPECT_EQ(kestrine::TConvertProcessTestPeer::Receiver(process), nullptr);
 }
 
 // Dropped files go through the same checks, progress window and end message as picked ones,

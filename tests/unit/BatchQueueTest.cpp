@@ -109,3 +109,38 @@ TEST(BatchQueue, FilesAddedDuringTheBatchAndTheSummary) {
     none.FailRest("gone");
     EXPECT_EQ(none.Summary(), "0 files converted, 1 failed");
 }
+
+// Files of a batch of several at once fail in any order; the list keeps the order of the inputs.
+TEST(BatchQueue, FailuresRecordedOutOfOrderAreListedInInputOrder) {
+    TBatchQueue queue({"/a/one.avi", "/a/two.avi", "/a/three.avi", "/b/four.avi"});
+    for (const std::int32_t index : {2, 0, 3}) {
+        const kestrine::TFileReason failure =
+            queue.RecordFailureAt(index, "reason " + std::to_string(index));
+        EXPECT_EQ(failure.Reason, "reason " + std::to_string(index));
+    }
+    EXPECT_EQ(queue.FailedList, "one.avi, three.avi, four.avi, ");
+    EXPECT_EQ(queue.FailedDetails(), "one.avi: reason 0\nthree.avi: reason 2\nfour.avi: reason 3");
+    queue.ClearFailures();
+    (void)queue.RecordFailureAt(1, "late");
+    EXPECT_EQ(queue.FailedList, "two.avi, ");
+}
+
+// The batch's share weighs each file by its duration; a file not begun counts as long as the
+// average known one, and all alike while none is known.
+TEST(BatchProgress, WeightedByTheDurationsFFmpegTold) {
+    kestrine::TBatchProgress whole(3);
+    EXPECT_EQ(whole.Fraction(), 0);
+    EXPECT_EQ(whole.EstimatedSec(10), 0);
+    whole.Update(0, 50, 0); // no duration yet: thirds
+    EXPECT_NEAR(whole.Fraction(), 0.5 / 3, 1e-9);
+    whole.Update(0, 50, 100);
+    whole.Update(1, 100, 300);
+    // 50 + 300 done of 100 + 300 + 200 (the third counted as the average, 200).
+    EXPECT_NEAR(whole.Fraction(), 350.0 / 600, 1e-9);
+    whole.Finish(0);
+    whole.Finish(2);
+    EXPECT_NEAR(whole.Fraction(), 1.0, 1e-9);
+    EXPECT_EQ(whole.EstimatedSec(42), 42);
+    whole.Resize(4); // a file added
+    EXPECT_NEAR(whole.Fraction(), 600.0 / 800, 1e-9);
+}

@@ -6,7 +6,9 @@
 #include "base/Exception.h"
 #include "engine/PartialOutput.h"
 #include "platform/FileInUse.h"
+#include "tests/support/ConvertProcessPeer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,7 +29,9 @@
 
 namespace fs = std::filesystem;
 using kestrine::TConvertInfoEvent;
+using kestrine::TConvertJob;
 using kestrine::TConvertProcess;
+using kestrine::TConvertProcessTestPeer;
 using kestrine::TProcessInfo;
 
 namespace {
@@ -60,19 +64,7 @@ public:
     const TProcessInfo& Last() const { return notices.back(); }
 };
 
-// Serves the event loop until done() holds; false after a long time (a hang).
-bool WaitUntil(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick; // wakes the loop now and then to look at done() and the clock
-    tick.start(20);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::WaitUntil;
 
 bool ProcessGone(pid_t pid) {
     return kill(pid, 0) != 0 && errno == ESRCH;
@@ -115,10 +107,16 @@ protected:
             questions.push_back(outputFile);
             return answer;
         };
-        engine->NotifyWindow = &receiver;
-        engine->Params = "-vn -ab 128k ";
-        engine->FFmpegPath = FAKE_FFMPEG;
-        engine->UseDefaultFFmpeg = false;
+    }
+
+    // The job of every test: the fake program, a fixed profile, the receiver.
+    TConvertJob Job(const std::string& input, const std::string& output) const {
+        return {.InputFile = input,
+                .OutputFile = output,
+                .Params = "-vn -ab 128k ",
+                .FFmpegPath = ffmpegPath,
+                .UseDefaultFFmpeg = useDefault,
+                .NotifyWindow = const_cast<Receiver*>(&receiver)};
     }
 
     void TearDown() override {
@@ -133,10 +131,8 @@ protected:
     }
 
     void StartFile(const std::string& input, const std::string& output) {
-        engine->InputFile = input;
-        engine->OutputFile = output;
-        engine->Running = true;
-        engine->Start();
+        lastJob = Job(input, output);
+        engine->Start(lastJob);
     }
 
     // Converts one file of the given mode and waits for its completion.
@@ -150,17 +146,16 @@ protected:
     }
 
     void ExpectIdle() {
-        EXPECT_EQ(engine->MonitorThread, nullptr);
-        EXPECT_EQ(engine->ProcessInfo.pid, 0);
-        EXPECT_EQ(engine->ProcessInfo.pidFd, -1);
-        for (int fd : {engine->StdInRead, engine->StdInWrite, engine->StdOutRead,
-                       engine->StdOutWrite, engine->StdErrRead, engine->StdErrWrite})
-            EXPECT_EQ(fd, -1);
+        EXPECT_TRUE(engine->Idle());
+        EXPECT_EQ(engine->ChildPid(), 0);
     }
 
     fs::path dir;
     Receiver receiver;
     std::unique_ptr<TConvertProcess> engine;
+    std::string ffmpegPath = FAKE_FFMPEG;
+    bool useDefault = false;
+    TConvertJob lastJob;                // the job of the latest start
     std::vector<std::string> questions; // the outputs the overwrite question was asked about
     bool answer = false;                // the answer to the overwrite question
 };
@@ -180,7 +175,6 @@ TEST_F(ConvertProcessTest, ProgressLinesJoinedByLoneCrsRiseToOneHundred) {
     // The child got exactly the argument list: it wrote a partial file of ours (which exists,
     // hence "-y"), renamed to the output once it had succeeded.
     const auto args = ReadArguments(dir / "out.mp3");
-    EXPECT_EQ(args, engine->Arguments);
     ASSERT_EQ(args.size(), 8u);
     const std::string partial = fs::path(args.back()).filename().string();
     EXPECT_EQ(fs::path(args.back()).parent_path(), dir);
@@ -189,24 +183,25 @@ TEST_F(ConvertProcessTest, ProgressLinesJoinedByLoneCrsRiseToOneHundred) {
     EXPECT_EQ(kestrine::FinalNameOfPartial(partial), "out.mp3");
     EXPECT_FALSE(fs::exists(args.back()));
     // Launch tells the same without starting anything.
-    const kestrine::TLaunch launch = engine->Launch(false, args.back());
+    const kestrine::TLaunch launch = engine->Launch(lastJob, false, args.back());
     EXPECT_EQ(launch.Program, FAKE_FFMPEG);
     EXPECT_EQ(launch.Arguments, args);
     EXPECT_EQ(args, (std::vector<std::string>{FAKE_FFMPEG, "-y", "-i", (dir / "in.avi").string(),
                                               "-vn", "-ab", "128k", args.back()}));
-    EXPECT_EQ(engine->Launch(false).Arguments,
+    // Without a partial file the command names the output itself.
+    EXPECT_EQ(engine->Launch(lastJob, false).Arguments,
               (std::vector<std::string>{FAKE_FFMPEG, "-i", (dir / "in.avi").string(), "-vn", "-ab",
                                         "128k", (dir / "out.mp3").string()}));
-    // The command-line text names the output itself.
-    EXPECT_EQ(engine->CommandLine, "\"" FAKE_FFMPEG "\" -i \"" + (dir / "in.avi").string() +
-                                       "\" -vn -ab 128k \"" + (dir / "out.mp3").string() + "\"");
 }
 
 TEST_F(ConvertProcessTest, ManyProgressLinesOfOneReadPostTheFirstOnesAndTheLatest) {
     std::string chunk = "Duration: 00:01:40.00\n";
     for (int s = 1; s <= 100; ++s)
         chunk += "time=" + std::to_string(s) + ".00\r";
-    engine->ParseOutput(chunk.data(), static_cast<std::int32_t>(chunk.size()));
+    // A start that runs no child (the output is the input) gives the engine its receiver.
+    const std::string input = Input("in.avi", "progress");
+    engine->Start(Job(input, input));
+    TConvertProcessTestPeer::Parse(*engine, chunk);
     Settle();
     std::vector<std::int32_t> expected;
     for (int p = 1; p <= 15; ++p)
@@ -290,18 +285,18 @@ TEST_F(ConvertProcessTest, ProgressThenFailureIsNoSuccess) {
 TEST_F(ConvertProcessTest, StopKillsAHangingChildAndPostsNothing) {
     StartFile(Input("in.avi", "hang"), (dir / "out.mp3").string());
     ASSERT_TRUE(WaitUntil([&] { return !receiver.notices.empty(); }, kPatience));
-    const pid_t pid = engine->ProcessInfo.pid;
+    const pid_t pid = engine->ChildPid();
     ASSERT_GT(pid, 0);
 
-    engine->Stop(0);
-    EXPECT_FALSE(engine->Running);
+    engine->Stop();
+    EXPECT_FALSE(engine->Running());
     ExpectIdle();
     EXPECT_TRUE(WaitUntil([&] { return ProcessGone(pid); }, kPatience));
     Settle();
     EXPECT_EQ(receiver.Completions(), 0);
 
-    engine->Stop(0); // a second Stop does nothing
-    EXPECT_FALSE(engine->Running);
+    engine->Stop(); // a second Stop does nothing
+    EXPECT_FALSE(engine->Running());
 
     // The engine carries on with the next file as if nothing happened.
     receiver.notices.clear();
@@ -311,32 +306,23 @@ TEST_F(ConvertProcessTest, StopKillsAHangingChildAndPostsNothing) {
 
 TEST_F(ConvertProcessTest, StopOrDestroyWithAReadPendingNeitherDeadlocksNorReports) {
     for (const bool destroy : {false, true}) {
-        for (const bool running : {true, false}) {
-            SCOPED_TRACE(std::string(destroy ? "destroy" : "stop") +
-                         (running ? "" : " not running"));
-            receiver.notices.clear();
-            StartFile(Input("in.avi", "flood"), (dir / "out.mp3").string());
-            const pid_t pid = engine->ProcessInfo.pid;
-            // The GUI thread serves nothing now, so the monitor thread soon waits in a read.
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            engine->Running = running;
-            if (destroy) {
-                engine.reset();
-                // The destructor has waited for the monitor thread, which reaped the child.
-                EXPECT_TRUE(ProcessGone(pid));
-                engine = std::make_unique<TConvertProcess>();
-                engine->NotifyWindow = &receiver;
-                engine->FFmpegPath = FAKE_FFMPEG;
-            } else {
-                engine->Running = true;
-                engine->Stop(0);
-                EXPECT_TRUE(WaitUntil([&] { return ProcessGone(pid); }, kPatience));
-                if (!running)
-                    break; // Stop without Running does nothing; covered above
-            }
-            Settle();
-            EXPECT_TRUE(receiver.notices.empty());
+        SCOPED_TRACE(destroy ? "destroy" : "stop");
+        receiver.notices.clear();
+        StartFile(Input("in.avi", "flood"), (dir / "out.mp3").string());
+        const pid_t pid = engine->ChildPid();
+        // The GUI thread serves nothing now, so the monitor thread soon waits in a read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (destroy) {
+            engine.reset();
+            // The destructor has waited for the monitor thread, which reaped the child.
+            EXPECT_TRUE(ProcessGone(pid));
+            NewEngine();
+        } else {
+            engine->Stop();
+            EXPECT_TRUE(WaitUntil([&] { return ProcessGone(pid); }, kPatience));
         }
+        Settle();
+        EXPECT_TRUE(receiver.notices.empty());
     }
 }
 
@@ -344,9 +330,9 @@ TEST_F(ConvertProcessTest, MissingProgramRaisesWithErrorNumberAndLeavesNothingOp
     const std::string emptyDir = (dir / "empty").string();
     fs::create_directories(emptyDir);
     const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
-    for (const bool useDefault : {false, true}) {
-        engine->UseDefaultFFmpeg = useDefault;
-        engine->FFmpegPath = (dir / "no such ffmpeg").string();
+    for (const bool searched : {false, true}) {
+        useDefault = searched;
+        ffmpegPath = (dir / "no such ffmpeg").string();
         setenv("PATH", emptyDir.c_str(), 1);
         try {
             StartFile(Input("in.avi", "progress"), (dir / "out.mp3").string());
@@ -377,8 +363,10 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     EXPECT_EQ(questions[0], out.string());
     EXPECT_EQ(receiver.Last().Elapsed, "some");
     EXPECT_EQ(ReadArguments(out).at(1), "-y");
-    EXPECT_EQ(engine->Launch(true, ReadArguments(out).back()).Arguments, ReadArguments(out));
-    EXPECT_NE(engine->CommandLine.find("\" -y -i \""), std::string::npos);
+    EXPECT_EQ(engine->Launch(lastJob, true, ReadArguments(out).back()).Arguments,
+              ReadArguments(out));
+    EXPECT_EQ(engine->Launch(lastJob, true).Arguments.at(1), "-y");
+    EXPECT_TRUE(TConvertProcessTestPeer::Overwrites(*engine));
 
     // No: nothing starts; a failed completion with status 0.
     answer = false;
@@ -442,7 +430,8 @@ TEST_F(ConvertProcessTest, OutputThatIsTheInputIsNeverHandedToFFmpeg) {
 
 TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     std::string seenProgram;
-    engine->AdaptParams = [&](const std::vector<std::string>& tokens, const std::string& exe) {
+    engine->AdaptParams = [&](const std::vector<std::string>& tokens, const std::string& exe,
+                              const TConvertJob&) {
         seenProgram = exe;
         std::vector<std::string> out = tokens;
         out.push_back("-extra arg");
@@ -453,15 +442,15 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     const auto args = ReadArguments(dir / "out.mp3");
     ASSERT_GE(args.size(), 2u);
     EXPECT_EQ(args[args.size() - 2], "-extra arg");
-    EXPECT_EQ(engine->Launch(false, args.back()).Arguments, args);
+    EXPECT_EQ(engine->Launch(lastJob, false, args.back()).Arguments, args);
 
     receiver.notices.clear();
-    engine->AdaptParams = [](const std::vector<std::string>&,
-                             const std::string&) -> std::vector<std::string> {
+    engine->AdaptParams = [](const std::vector<std::string>&, const std::string&,
+                             const TConvertJob&) -> std::vector<std::string> {
         throw kestrine::Exception("no encoder for this profile");
     };
     fs::remove(dir / "out.mp3");
-    EXPECT_THROW(engine->Launch(false), kestrine::Exception);
+    EXPECT_THROW(engine->Launch(lastJob, false), kestrine::Exception);
     // Refused for a reason of its own, the file fails with that reason; nothing is raised, so
     // the batch goes on, and nothing is left in the folder.
     StartFile(Input("in.avi", "progress"), (dir / "out.mp3").string());
@@ -476,12 +465,11 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
 TEST_F(ConvertProcessTest, FailedReadEndsTheChildAndReportsAFailedFile) {
     StartFile(Input("in.avi", "hang"), (dir / "out.mp3").string());
     ASSERT_TRUE(WaitUntil([&] { return !receiver.notices.empty(); }, kPatience));
-    const pid_t pid = engine->ProcessInfo.pid;
+    const pid_t pid = engine->ChildPid();
 
-    platform::CloseDescriptor(engine->StdOutRead);
-    engine->BytesAvailable = 16;
+    TConvertProcessTestPeer::CloseOutputPipe(*engine);
     try {
-        engine->ReadStdOut();
+        TConvertProcessTestPeer::ReadOutput(*engine, 16);
         ADD_FAILURE() << "the read did not fail";
     } catch (const kestrine::Exception& e) {
         EXPECT_STREQ(e.what(), "Error reading STDOUT pipe : 9");
@@ -531,7 +519,7 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
             engine.reset();
             NewEngine();
         } else {
-            engine->Stop(0);
+            engine->Stop();
         }
         EXPECT_TRUE(
             WaitUntil([&] { return Names(dir) == std::vector<std::string>{"in.avi"}; }, kPatience))

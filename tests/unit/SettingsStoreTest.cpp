@@ -83,6 +83,9 @@ public:
         useDefaultFFmpeg = useDefault;
         calls.push_back("UseDefaultFFmpeg");
     }
+    int jobs = 1;
+    int Jobs() const override { return jobs; }
+    void SetJobs(int value) override { jobs = value; }
 };
 
 class SettingsStoreTest : public ::testing::Test {
@@ -135,6 +138,41 @@ TEST_F(SettingsStoreTest, FirstStartTakesTheDefaultsAndTheSaveCreatesTheFile) {
     EXPECT_EQ(ReadFile(file), "[Options]\nOutputDirectory=" + folder +
                                   "\nOutputFormat=\nSameInput=0\nAnotherFFmpeg=\n"
                                   "NotUseAnotherFFmpeg=1\n");
+}
+
+// Jobs reads as the others do (what cannot be read is the default, 1), and is written only once
+// it differs from the default or the file holds it: the file of whoever never changes it stays.
+TEST_F(SettingsStoreTest, JobsReadsLikeTheOthersAndIsWrittenOnceChanged) {
+    const struct {
+        const char* stored;
+        int jobs;
+    } cases[] = {{"2", 2},
+                 {"auto", kJobsAllCores},
+                 {"AUTO", kJobsAllCores},
+                 {"1", 1},
+                 {"0", 1},
+                 {"-3", 1},
+                 {"4x", 1},
+                 {"", 1},
+                 {"999", 256}};
+    for (const auto& c : cases) {
+        Store(std::string("Jobs=") + c.stored + "\n");
+        EXPECT_EQ(Load().jobs, c.jobs) << c.stored;
+    }
+    EXPECT_EQ(JobsToRun(2), 2);
+    EXPECT_GE(JobsToRun(kJobsAllCores), 1);
+
+    fs::remove(file);
+    FakeView view = Load();
+    view.outputFolderText = view.outputDir;
+    LoadOrSaveSettings(view, false);
+    EXPECT_EQ(ReadFile(file).find("Jobs"), std::string::npos);
+    view.jobs = kJobsAllCores;
+    LoadOrSaveSettings(view, false);
+    EXPECT_NE(ReadFile(file).find("\nJobs=auto\n"), std::string::npos);
+    view.jobs = 1;
+    LoadOrSaveSettings(view, false);
+    EXPECT_NE(ReadFile(file).find("\nJobs=1\n"), std::string::npos);
 }
 
 TEST_F(SettingsStoreTest, SavedSettingsReadBackIdentically) {
