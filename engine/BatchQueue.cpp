@@ -36,7 +36,8 @@ std::string TBatchQueue::Caption() const {
 void TBatchQueue::RecordFailure(std::string reason) {
     std::string name = ExtractFileName(CurrentInput());
     FailedList += name + ", ";
-    Failures.push_back({std::move(name), std::move(reason)});
+    const bool mayPass = ReasonMayPass(reason);
+    Failures.push_back({std::move(name), std::move(reason), CurrentInput(), mayPass});
 }
 
 void TBatchQueue::FailRest(std::string_view reason) {
@@ -68,6 +69,18 @@ double TBatchQueue::Progress(std::int32_t percent) const {
         return 0;
     const double current = Finished() ? 0 : std::clamp(percent, 0, 100) / 100.0;
     return std::min(1.0, (std::min(Index, Count()) + current) / Count());
+}
+
+std::vector<std::string> TBatchQueue::RetryFiles() const {
+    std::vector<std::string> files;
+    for (const TFileReason& failure : Failures)
+        if (failure.MayPass)
+            files.push_back(failure.Path);
+    return files;
+}
+
+std::string BatchWhy(std::size_t files) {
+    return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
 }
 
 std::string TBatchQueue::Summary() const {
