@@ -165,7 +165,9 @@ void TfrmMain::BuildAdvancedMenu() {
 }
 
 void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
+    menu->addSeparator()->setObjectName(QStringLiteral("N4"));
     QMenu* sub = menu->addMenu(QStringLiteral("When the batch ends"));
+    sub->setObjectName(QStringLiteral("pmWhenDone"));
     sub->menuAction()->setObjectName(QStringLiteral("miWhenDone"));
     auto* group = new QActionGroup(sub);
     group->setExclusive(true);

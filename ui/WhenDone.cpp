@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestrine {
 
 TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, int seconds)
@@ -33,7 +35,8 @@ TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, in
     column->setSpacing(12);
     column->addWidget(lCountdown);
     column->addLayout(buttons);
-    setFixedSize(300, 84);
+    // As wide as the text at its longest, the first one.
+    setFixedSize(std::max(300, sizeHint().width()), sizeHint().height());
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &TfrmWhenDone::Tick);
