@@ -1,5 +1,7 @@
 #include "platform/Power.h"
 
+#include "platform/Bus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -11,7 +13,6 @@
 #include <QVariantMap>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,92 +37,7 @@ constexpr int kPowerTimeoutMs = 10 * 60 * 1000;
 
 std::atomic<int> sandboxedForTests{-1};
 
-// A connection that is never connected: no bus is there to be asked.
-QDBusConnection NoBus() {
-    return QDBusConnection(QStringLiteral("kestrine-no-bus"));
-}
-
-QDBusConnection SystemBus() {
-    const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    const std::string_view where = address.isEmpty()
-                                       ? std::string_view("unix:path=/run/dbus/system_bus_socket")
-                                       : std::string_view(address.constData(), address.size());
-    return BusMayAnswer(where) ? QDBusConnection::systemBus() : NoBus();
-}
-
-// Without an address and without the usual socket of the user's session no connection is tried:
-// that could start a bus of its own.
-QDBusConnection SessionBus() {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty()) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QFile::exists(runtime + QStringLiteral("/bus")))
-            return NoBus();
-        return QDBusConnection::sessionBus();
-    }
-    return BusMayAnswer(std::string_view(address.constData(), address.size()))
-               ? QDBusConnection::sessionBus()
-               : NoBus();
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The value of a D-Bus address's key, its %XX escapes undone.
-std::string Unescaped(std::string_view value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
-            HexDigit(value[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
-            i += 2;
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
 } // namespace
-
-bool BusMayAnswer(std::string_view address) {
-    if (address.empty())
-        return false;
-    // Entries are tried in order, separated by ";"; each is "transport:key=value,...".
-    while (!address.empty()) {
-        const std::size_t end = address.find(';');
-        std::string_view entry = address.substr(0, end);
-        address = end == std::string_view::npos ? std::string_view() : address.substr(end + 1);
-        if (entry.empty())
-            continue;
-        if (entry.rfind("unix:", 0) != 0)
-            return true; // another transport: only trying tells
-        std::string_view keys = entry.substr(5);
-        bool pathOnly = false;
-        bool there = false;
-        while (!keys.empty()) {
-            const std::size_t comma = keys.find(',');
-            const std::string_view pair = keys.substr(0, comma);
-            keys = comma == std::string_view::npos ? std::string_view() : keys.substr(comma + 1);
-            if (pair.rfind("path=", 0) == 0) {
-                pathOnly = true;
-                struct stat info {};
-                const std::string path = Unescaped(pair.substr(5));
-                there = ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-            }
-        }
-        if (!pathOnly || there)
-            return true; // abstract sockets, runtime folders...: only trying tells
-    }
-    return false;
-}
 
 bool InSandbox() {
     const int forced = sandboxedForTests.load();

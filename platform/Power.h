@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <functional>
-#include <string_view>
 
 namespace platform {
 
@@ -54,9 +53,5 @@ void RequestPowerAction(PowerAction action, QObject* context,
 // -1 goes back to looking).
 bool InSandbox();
 void SetSandboxedForTests(int sandboxed);
-
-// A bus address may lead somewhere: false only when each of its unix:path= entries names no
-// socket (so no connection, and no thread of Qt's D-Bus, is tried for it).
-bool BusMayAnswer(std::string_view address);
 
 } // namespace platform

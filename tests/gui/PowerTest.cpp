@@ -3,7 +3,9 @@
 // name), with the main window, kestrine-cli (KESTRINE_CLI) and the fake ffmpeg.
 
 #include "GuiHooks.h"
+#include "tests/support/PrivateBus.h"
 
+#include "platform/Bus.h"
 #include "platform/Power.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
@@ -120,15 +122,9 @@ class Power : public ::testing::Test {
 protected:
     // One bus for the whole program, named by both addresses before anything uses either.
     static void SetUpTestSuite() {
-        daemon = new QProcess;
-        daemon->start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                       QStringLiteral("--nofork")});
-        ASSERT_TRUE(daemon->waitForStarted(5000)) << "dbus-daemon is needed";
-        while (!daemon->canReadLine() && daemon->waitForReadyRead(5000)) {
-        }
-        address = daemon->readLine().trimmed();
-        ASSERT_FALSE(address.isEmpty());
+        bus = new testsupport::PrivateBus;
+        address = bus->Address();
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon is needed";
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
         service = new QDBusConnection(QDBusConnection::connectToBus(QString::fromUtf8(address),
@@ -145,10 +141,8 @@ protected:
             service = nullptr;
             QDBusConnection::disconnectFromBus(QStringLiteral("test-logind"));
         }
-        daemon->kill();
-        daemon->waitForFinished(5000);
-        delete daemon;
-        daemon = nullptr;
+        delete bus;
+        bus = nullptr;
     }
     static FakeLogind& logind() {
         static FakeLogind fake;
@@ -217,7 +211,7 @@ protected:
                more + files;
     }
 
-    static inline QProcess* daemon = nullptr;
+    static inline testsupport::PrivateBus* bus = nullptr;
     static inline QByteArray address;
     static inline QDBusConnection* service = nullptr;
     QTemporaryDir home;
@@ -441,6 +435,34 @@ TEST_F(Power, InASandboxThePortalHoldsTheLock) {
     service->unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
     service->unregisterObject(handle);
     service->unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+}
+
+// Only an address that may lead to a bus is tried: a missing socket, or a file that is no
+// socket, is not.
+TEST(BusAddress, OnlySocketsThatMayBeThereAreTried) {
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    const std::string file = "unix:path=" + plain.fileName().toStdString();
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty());
+    const struct {
+        std::string address;
+        bool tried;
+    } cases[] = {
+        {"", false},
+        {"unix:path=/nonexistent/kestrine-bus", false},
+        {"unix:path=%2Fnonexistent%2Fkestrine-bus,guid=0123", false},
+        {file, false},
+        {"unix:path=/nonexistent/x;unix:abstract=/tmp/dbus-1", true},
+        {"tcp:host=localhost,port=1", true},
+        {"unix:runtime=yes", true},
+        {bus.Address().toStdString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(platform::BusMayAnswer(c.address), c.tried);
+    }
 }
 
 } // namespace
