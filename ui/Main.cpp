@@ -190,7 +190,9 @@ TfrmWhenDone* TfrmMain::WhenDoneCountdown() const {
 }
 
 void TfrmMain::StartWhenDone() {
-    if (closed || whenDone == platform::PowerAction::None || countdown)
+    // A batch that began meanwhile (files handed over at the end) decides by its own end.
+    if (closed || whenDone == platform::PowerAction::None || countdown ||
+        frmConvertRunning != nullptr)
         return;
     const platform::PowerAction action = whenDone;
     countdown = new TfrmWhenDone(this, action, whenDoneSeconds);

@@ -291,7 +291,6 @@ TEST_F(Power, TheCliCountsDownThenAsksOnce) {
         << offErr.toStdString();
     EXPECT_EQ(logind().calls, QStringList{QStringLiteral("PowerOff true")});
     ASSERT_EQ(logind().locks.size(), 1u);
-    EXPECT_TRUE(logind().Released(0)); // released before the countdown
 
     logind().Clear();
     QProcess cancelled;
@@ -305,6 +304,9 @@ TEST_F(Power, TheCliCountsDownThenAsksOnce) {
             return err.contains("suspending in 60 s");
         },
         20000));
+    // The lock went with the batch, before the countdown.
+    ASSERT_EQ(logind().locks.size(), 1u);
+    EXPECT_TRUE(logind().Released(0));
     ::kill(static_cast<pid_t>(cancelled.processId()), SIGINT);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.state() == QProcess::NotRunning; }));
     err += cancelled.readAllStandardError();
