@@ -430,7 +430,7 @@ std::string UsageText() {
            "                    or \"done STATUS some|none\"\n"
            "  --no-inhibit      let the computer sleep or idle while converting (by default\n"
            "                    it is kept awake through logind until the batch ends)\n"
-           "  --when-done ...   after a batch that ended by itself: suspend or poweroff the\n"
+           "  --when-done ...   after a batch that ended by itself: suspend or power off the\n"
            "                    computer through logind, after a countdown on standard error\n"
            "                    that Ctrl+C cancels (default: nothing)\n"
            "  --when-done-delay SECONDS\n"
