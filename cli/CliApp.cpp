@@ -9,6 +9,7 @@
 #include "engine/CommandLine.h"
 #include "engine/ConvertProcess.h"
 #include "platform/FileInUse.h"
+#include "platform/Power.h"
 #include "platform/Process.h"
 #include "platform/StopSignals.h"
 #include "profiles/Catalogue.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <charconv>
@@ -203,6 +205,16 @@ private:
     TBatchRunner runner_; // last: its children end before the rest goes
 };
 
+std::optional<int> ParseSeconds(const std::string& text) {
+    if (text.empty() || text.size() > 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int seconds = std::stoi(text);
+    if (seconds > 3600)
+        return std::nullopt;
+    return seconds;
+}
+
 int Usage(std::ostream& err, const std::string& error) {
     if (!error.empty())
         err << "kestrine-cli: " << error << '\n';
@@ -278,6 +290,65 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     return code;
 }
 
+// After a batch that ended by itself: counts down on standard error (Ctrl+C, SIGTERM or SIGHUP
+// cancels), then asks logind to suspend or power off and waits for its answer. A refusal is
+// told on standard error; the exit status stays the batch's.
+void AfterBatch(const ConvertOptions& options, std::ostream& err) {
+    if (options.whenDone == WhenDone::Nothing)
+        return;
+    const bool suspend = options.whenDone == WhenDone::Suspend;
+    const char* doing = suspend ? "suspending" : "powering off";
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    QEventLoop loop;
+    int left = options.whenDoneDelay;
+    bool cancelled = false;
+    const platform::StopSignals stop([&](int) {
+        cancelled = true;
+        loop.exit();
+    });
+    auto tell = [&] {
+        if (terminal)
+            err << "\rkestrine-cli: " << doing << " in " << left << " s (Ctrl+C cancels)\x1b[K"
+                << std::flush;
+    };
+    if (!terminal)
+        err << "kestrine-cli: " << doing << " in " << left << " s (Ctrl+C cancels)" << std::endl;
+    tell();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (--left <= 0)
+            loop.exit();
+        else
+            tell();
+    });
+    if (left > 0) {
+        tick.start(1000);
+        loop.exec();
+        tick.stop();
+    }
+    if (terminal)
+        err << '\n';
+    if (cancelled || platform::StopSignals::Received() != 0) {
+        err << "kestrine-cli: " << (suspend ? "suspend" : "power off") << " cancelled" << std::endl;
+        return;
+    }
+    QString refusal;
+    bool answered = false;
+    QObject context;
+    platform::RequestPowerAction(suspend ? platform::PowerAction::Suspend
+                                         : platform::PowerAction::PowerOff,
+                                 &context, [&](const QString& error) {
+                                     answered = true;
+                                     refusal = error;
+                                     loop.exit();
+                                 });
+    if (!answered)
+        loop.exec();
+    if (!refusal.isEmpty())
+        err << "kestrine-cli: the computer could not be " << (suspend ? "suspended" : "powered off")
+            << ": " << refusal.toStdString() << std::endl;
+}
+
 int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
             bool terminal) {
     if (!SetUpIsSound(options, err))
@@ -320,11 +391,18 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
         };
         CliBatch batch(engine, queue, options, out, err, terminal);
         const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
+        // The computer stays awake while the batch runs; the lock goes with the batch.
+        platform::SleepInhibitor awake;
+        if (options.inhibit)
+            awake.Acquire(QString::fromStdString(BatchWhy(queue.Files.size())));
         code = batch.Run();
     }
 
     if (const std::string failed = queue.FailedMessage(); !failed.empty())
         out << failed << std::endl;
+    // Only after a batch that ended by itself, not one stopped by a signal.
+    if (code < kExitSignalBase)
+        AfterBatch(options, err);
     return code;
 }
 
@@ -359,7 +437,8 @@ std::string ShellCommand(const std::string& program, const std::vector<std::stri
 std::string UsageText() {
     return "Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)\n"
            "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
-           "                   [--notices] FILE...\n"
+           "                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]\n"
+           "                   [--when-done-delay SECONDS] FILE...\n"
            "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
            "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
            "       kestrine-cli --list-profiles\n"
@@ -378,6 +457,13 @@ std::string UsageText() {
            "  --notices         print every notice: \"progress PERCENT ELAPSED ESTIMATED\"\n"
            "                    or \"done STATUS some|none\"; with --jobs above 1 each line\n"
            "                    ends with a blank and the input it concerns\n"
+           "  --no-inhibit      let the computer sleep or idle while converting (by default\n"
+           "                    it is kept awake through logind until the batch ends)\n"
+           "  --when-done ...   after a batch that ended by itself: suspend or power off the\n"
+           "                    computer through logind, after a countdown on standard error\n"
+           "                    that Ctrl+C cancels (default: nothing)\n"
+           "  --when-done-delay SECONDS\n"
+           "                    the countdown's length, 0 to 3600 (default 60)\n"
            "  --print-command   print, for each file, the FFmpeg command that would be\n"
            "                    launched for a new output, quoted for a POSIX shell, one file\n"
            "                    a line; nothing is run and nothing is asked\n"
@@ -430,7 +516,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
         }
         const bool takesValue = option == "--profile" || option == "--output-dir" ||
                                 option == "--ffmpeg" || option == "--overwrite" ||
-                                option == "--jobs";
+                                option == "--jobs" || option == "--when-done" ||
+                                option == "--when-done-delay";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = option + " needs a value";
@@ -467,6 +554,27 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.jobs = *jobs;
+        } else if (option == "--no-inhibit") {
+            options.inhibit = false;
+        } else if (option == "--when-done") {
+            if (*value == "nothing")
+                options.whenDone = WhenDone::Nothing;
+            else if (*value == "suspend")
+                options.whenDone = WhenDone::Suspend;
+            else if (*value == "poweroff")
+                options.whenDone = WhenDone::PowerOff;
+            else {
+                error = "--when-done takes nothing, suspend or poweroff, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+        } else if (option == "--when-done-delay") {
+            const std::optional<int> seconds = ParseSeconds(*value);
+            if (!seconds) {
+                error =
+                    "--when-done-delay takes whole seconds from 0 to 3600, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.whenDoneDelay = *seconds;
         } else if (option == "--same-as-input") {
             options.sameAsInput = true;
         } else if (option == "--notices") {

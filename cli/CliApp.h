@@ -16,6 +16,7 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitSignalBase = 128;
 
 enum class OverwriteAnswer { Ask, Yes, No };
+enum class WhenDone { Nothing, Suspend, PowerOff };
 
 struct ConvertOptions {
     std::string profile; // a catalogue caption or a manual profile text
@@ -26,6 +27,9 @@ struct ConvertOptions {
     bool notices = false;
     bool printCommand = false; // print what would be launched for each file instead of running it
     int jobs = 1;              // files converted at once (--jobs)
+    bool inhibit = true;       // keep the computer awake while the batch runs
+    WhenDone whenDone = WhenDone::Nothing;
+    int whenDoneDelay = 60; // seconds of the countdown before suspending or powering off
     std::vector<std::string> files;
 };
 

@@ -42,13 +42,15 @@ void TBatchQueue::RecordFailure(std::string reason) {
 }
 
 TFileReason TBatchQueue::RecordFailureAt(std::int32_t index, std::string reason) {
-    std::string name = ExtractFileName(Files.at(static_cast<std::size_t>(index)));
+    const std::string& path = Files.at(static_cast<std::size_t>(index));
+    std::string name = ExtractFileName(path);
+    const bool mayPass = ReasonMayPass(reason);
     const auto place = std::upper_bound(failedIndex_.begin(), failedIndex_.end(), index);
     const auto offset = place - failedIndex_.begin();
     const bool last = place == failedIndex_.end();
     failedIndex_.insert(place, index);
-    const TFileReason failure =
-        *Failures.insert(Failures.begin() + offset, {std::move(name), std::move(reason)});
+    const TFileReason failure = *Failures.insert(
+        Failures.begin() + offset, {std::move(name), std::move(reason), path, mayPass});
     if (last) {
         FailedList += failure.Name + ", ";
     } else {
@@ -141,6 +143,18 @@ std::int64_t TBatchProgress::EstimatedSec(std::int64_t elapsedSec) const {
     if (fraction <= 0)
         return 0;
     return static_cast<std::int64_t>(static_cast<double>(elapsedSec) / fraction + 0.5);
+}
+
+std::vector<std::string> TBatchQueue::RetryFiles() const {
+    std::vector<std::string> files;
+    for (const TFileReason& failure : Failures)
+        if (failure.MayPass)
+            files.push_back(failure.Path);
+    return files;
+}
+
+std::string BatchWhy(std::size_t files) {
+    return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
 }
 
 std::string TBatchQueue::Summary() const {

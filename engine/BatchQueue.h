@@ -23,6 +23,9 @@ std::string OutputPathOf(std::string_view input, std::string_view ext, bool same
 // failed."; "" when nothing failed.
 std::string FailedMessage(std::string_view failedList);
 
+// What the computer is kept awake for, as the desktop shows it: "Converting 3 files".
+std::string BatchWhy(std::size_t files);
+
 class TBatchQueue {
 public:
     TBatchQueue() = default;
@@ -77,6 +80,9 @@ public:
     double Progress(std::int32_t percent) const;
     // What the batch came to: "3 files converted, 1 failed", "1 file converted".
     std::string Summary() const;
+
+    // The failed files whose reason may pass (ReasonMayPass), in order: what "Retry" converts.
+    std::vector<std::string> RetryFiles() const;
 
     std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
     // The reasons, one file a line ("name: reason"); "" when nothing failed.

@@ -61,6 +61,8 @@ constexpr std::string_view kNotMedia = "It is not a media file FFmpeg can read, 
 constexpr std::string_view kDiskFull = "The disk is full.";
 constexpr std::string_view kFolderNotWritable = "The output folder cannot be written.";
 constexpr std::string_view kNoEncoder = "This FFmpeg lacks an encoder that the profile asks for.";
+constexpr std::string_view kCutShortHead =
+    "The input seems cut short or damaged: FFmpeg read about ";
 constexpr std::string_view kSizeLimit =
     "The output reached the file size limit (as on a full disk).";
 
@@ -326,8 +328,7 @@ std::string FFmpegFailureReason(const TRunFacts& facts) {
 }
 
 std::string CutShortReason(int reachedPercent) {
-    return "The input seems cut short or damaged: FFmpeg read about " +
-           std::to_string(reachedPercent) +
+    return std::string(kCutShortHead) + std::to_string(reachedPercent) +
            "% of its length. What FFmpeg converted was kept; the rest is missing.";
 }
 
@@ -352,6 +353,23 @@ std::string OutputCreationReason(int error) {
         break;
     }
     return words + "\n(" + std::strerror(error) + ")";
+}
+
+bool ReasonMayPass(std::string_view reason) {
+    const std::string_view first = reason.substr(0, reason.find('\n'));
+    static constexpr std::string_view kLasting[] = {reasons::kOutputIsInput,
+                                                    reasons::kOverwriteDeclined,
+                                                    reasons::kInputIsFolder,
+                                                    reasons::kDecodingErrors,
+                                                    kNoSound,
+                                                    kNoPicture,
+                                                    kNoStream,
+                                                    kNotMedia,
+                                                    kNoEncoder};
+    if (std::find(std::begin(kLasting), std::end(kLasting), first) != std::end(kLasting))
+        return false;
+    // CutShortReason's text, whatever its figure.
+    return first.rfind(kCutShortHead, 0) != 0;
 }
 
 std::string ReasonsText(const std::vector<TFileReason>& files) {

@@ -101,11 +101,21 @@ std::string CutShortReason(int reachedPercent);
 // Why the output file could not be created in its folder (an errno value).
 std::string OutputCreationReason(int error);
 
+// Whether converting the file again may work without anyone changing anything: a full disk, a
+// file in use, a crashed or killed FFmpeg, an FFmpeg that could not be started may pass. What
+// stays as it is does not: the output would be the input, the overwrite was declined, the input
+// is a folder, is no media file or is damaged, the file lacks what the profile needs, this
+// FFmpeg lacks an encoder. Judged by the first line of the reason, which is always one of our
+// own fixed texts where it matters, never by FFmpeg's words.
+bool ReasonMayPass(std::string_view reason);
+
 // The detailed text of the failed files: one entry a file, "name: reason", the further lines of
 // a reason indented beneath it.
 struct TFileReason {
     std::string Name; // without folder
     std::string Reason;
+    std::string Path = {}; // the input as given, folder and all
+    bool MayPass = false;  // see ReasonMayPass
 };
 std::string ReasonsText(const std::vector<TFileReason>& files);
 

@@ -1,12 +1,12 @@
 #include "platform/DesktopNotify.h"
 
+#include "platform/Bus.h"
 #include "platform/Shell.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFile>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -22,17 +22,6 @@ const QString kDesktopEntry = QStringLiteral("kestrine");
 const QString kAppUri = QStringLiteral("application://kestrine.desktop");
 // A desktop that is there answers at once; one that hangs costs the program nothing.
 constexpr int kCallTimeoutMs = 5000;
-
-// The session bus, when there is one. Without an address and without the usual socket of the
-// user's session no connection is tried: that could start a bus of its own.
-QDBusConnection SessionBus() {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QFile::exists(runtime + QStringLiteral("/bus")))
-            return QDBusConnection(QStringLiteral("kestrine-no-bus")); // never connected
-    }
-    return QDBusConnection::sessionBus();
-}
 
 } // namespace
 

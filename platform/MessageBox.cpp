@@ -18,6 +18,7 @@ MessageBoxHook& Hook() {
 MessageAnswer CancelAnswer(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
+    case MessageButtons::OkRetry:
         return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
         return MessageAnswer::Cancel;
@@ -51,6 +52,8 @@ QMessageBox::StandardButtons ToQt(MessageButtons buttons) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::OkRetry:
+        return QMessageBox::Ok | QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
@@ -92,6 +95,10 @@ MessageAnswer ShowMessage(const MessageRequest& request) {
         box.setDetailedText(request.detailedText);
     if (request.buttons == MessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
+    if (request.buttons == MessageButtons::OkRetry) {
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
@@ -99,6 +106,8 @@ MessageAnswer ShowMessage(const MessageRequest& request) {
         return MessageAnswer::Yes;
     case QMessageBox::No:
         return MessageAnswer::No;
+    case QMessageBox::Retry:
+        return MessageAnswer::Retry;
     default:
         return CancelAnswer(request.buttons);
     }

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace platform {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo, OkRetry };
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
 struct MessageRequest {
     QWidget* owner = nullptr; // nullptr: the active window of the program, if any
@@ -28,9 +28,9 @@ struct MessageRequest {
 using MessageBoxHook = std::function<MessageAnswer(const MessageRequest&)>;
 
 // Shows a modal box and returns the button pressed. Closing the box counts as its
-// cancelling button (No for Yes/No). With a hook set, the hook answers instead. Without a hook
-// and without a GUI application the box cannot be shown: the text goes to standard error and
-// the cancelling answer is returned.
+// cancelling button (No for Yes/No, Ok for Ok/Retry). With a hook set, the hook answers instead.
+// Without a hook and without a GUI application the box cannot be shown: the text goes to standard
+// error and the cancelling answer is returned.
 MessageAnswer ShowMessage(const MessageRequest& request);
 
 // From now on no box is shown: each is answered at once with its cancelling button (the program

@@ -18,6 +18,7 @@
 #include "ui/Messages.h"
 #include "ui/Style.h"
 #include "ui/Useanother.h"
+#include "ui/WhenDone.h"
 #include "ui/Widgets.h"
 
 #include "ui_Main.h"
@@ -43,6 +44,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <system_error>
+#include <tuple>
 
 namespace kestrine {
 
@@ -158,6 +160,7 @@ void TfrmMain::BuildAdvancedMenu() {
     // The check mark shows that a chosen FFmpeg is in use; only the handlers set it.
     UseanotherFFMpeg1->setCheckable(true);
     BuildJobsMenu(suiPopupMenu1);
+    BuildWhenDoneMenu(suiPopupMenu1);
     addSeparator("N3");
     addItem("Donate1", "&Donate", &TfrmMain::Donate1Click);
     addSeparator("N2");
@@ -191,6 +194,58 @@ void TfrmMain::BuildJobsMenu(QMenu* menu) {
         for (int i = 0; i < items.size() && i < 4; ++i)
             items[i]->setChecked(values[i] == jobs);
     });
+}
+
+void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
+    menu->addSeparator()->setObjectName(QStringLiteral("N4"));
+    QMenu* sub = menu->addMenu(QStringLiteral("When the batch ends"));
+    sub->setObjectName(QStringLiteral("pmWhenDone"));
+    sub->menuAction()->setObjectName(QStringLiteral("miWhenDone"));
+    auto* group = new QActionGroup(sub);
+    group->setExclusive(true);
+    using platform::PowerAction;
+    for (const auto& [name, caption, action] :
+         {std::tuple{"miDoNothing", "Do nothing", PowerAction::None},
+          std::tuple{"miSuspend", "Suspend", PowerAction::Suspend},
+          std::tuple{"miPowerOff", "Power off", PowerAction::PowerOff}}) {
+        QAction* item = sub->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        item->setChecked(action == whenDone);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, action = action] { whenDone = action; });
+    }
+}
+
+TfrmWhenDone* TfrmMain::WhenDoneCountdown() const {
+    return countdown.data();
+}
+
+void TfrmMain::StartWhenDone() {
+    // A batch that began meanwhile (files handed over at the end) decides by its own end.
+    if (closed || whenDone == platform::PowerAction::None || countdown ||
+        frmConvertRunning != nullptr)
+        return;
+    const platform::PowerAction action = whenDone;
+    countdown = new TfrmWhenDone(this, action, whenDoneSeconds);
+    countdown->setAttribute(Qt::WA_DeleteOnClose);
+    // In front of everything, the end message included, which waits behind it.
+    countdown->setWindowModality(Qt::ApplicationModal);
+    connect(countdown, &QDialog::finished, this, [this, action](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        platform::RequestPowerAction(action, this, [this, action](const QString& error) {
+            if (error.isEmpty() || closed)
+                return;
+            ShowAppMessage(this,
+                           (action == platform::PowerAction::Suspend
+                                ? QStringLiteral("The computer could not be suspended.")
+                                : QStringLiteral("The computer could not be powered off.")) +
+                               QLatin1Char('\n') + error,
+                           platform::MessageIcon::Error);
+        });
+    });
+    countdown->show();
 }
 
 void TfrmMain::FormCreate() {
@@ -435,6 +490,9 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         sameInputDir = folder;
     lastInputDir = folder;
 
+    // The computer stays awake while the batch runs.
+    platform::SleepInhibitor awake;
+    awake.Acquire(ToQt(BatchWhy(files.size())));
     TfrmConvert frmConvert(this, *this, *convertProcess, std::move(files), JobsToRun(jobs));
     frmConvert.Ext = GetProfileExt();
     frmConvert.Params = GetProfileParams();
@@ -448,15 +506,26 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         frmConvertRunning = &frmConvert;
         frmConvert.exec();
     }
+    awake.Release();
+    // A batch that ended by itself, not by "Stop" or a close: the countdown starts now, in
+    // front of the end message below, so that an unattended batch does suspend or power off.
+    if (frmConvert.Queue().Finished() && whenDone != platform::PowerAction::None)
+        QTimer::singleShot(0, this, &TfrmMain::StartWhenDone);
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     if (frmConvert.EndedInBackground())
         notifier->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
                          PathToQt(SameInput() ? sameInputDir : outputDir));
-    // The names in the message, and why each failed under "Show Details...".
-    if (!frmConvert.FailedList().empty())
-        ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),
-                       platform::MessageIcon::Information, platform::MessageButtons::Ok,
-                       PathToQt(frmConvert.Queue().FailedDetails()));
+    // The names in the message, and why each failed under "Show Details...". "Retry" converts
+    // again the files whose reason may have passed.
+    if (!frmConvert.FailedList().empty()) {
+        std::vector<std::string> retry = frmConvert.Queue().RetryFiles();
+        if (ShowAppMessage(
+                this, PathToQt(FailedMessage(frmConvert.FailedList())),
+                platform::MessageIcon::Information,
+                retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry,
+                PathToQt(frmConvert.Queue().FailedDetails())) == platform::MessageAnswer::Retry)
+            ConvertFiles(std::move(retry));
+    }
 }
 
 void TfrmMain::bConvertClick() {

@@ -3,9 +3,11 @@
 // The main window: the profile menu, the output folder, "Convert...", "Show Files..." and "Exit".
 // It holds the selected profile as the text of its fpType panel.
 
+#include "platform/Power.h"
 #include "ui/SettingsStore.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +32,7 @@ namespace kestrine {
 
 class TConvertProcess;
 class TfrmConvert;
+class TfrmWhenDone;
 
 class TfrmMain : public QWidget, public ISettingsView {
     Q_OBJECT
@@ -75,6 +78,13 @@ public:
     // is open, or "Convert..." is asking for files, they wait until the main window is free.
     // Always starts from the event loop, never inside the caller.
     void ConvertFiles(std::vector<std::string> paths);
+
+    // "When the batch ends" of the Advanced menu: for this run only, never saved.
+    platform::PowerAction WhenDone() const { return whenDone; }
+    // The countdown's length before suspending or powering off (60 s).
+    void SetWhenDoneDelay(int seconds) { whenDoneSeconds = seconds; }
+    // The countdown while it runs, else null.
+    TfrmWhenDone* WhenDoneCountdown() const;
 
     // The local files of dropped data (file: addresses of this host, in their file-system
     // bytes); anything else is left out.
@@ -122,6 +132,10 @@ private:
     void BuildAdvancedMenu();
     // The Advanced menu's choice of how many files a batch converts at once.
     void BuildJobsMenu(QMenu* menu);
+    // "When the batch ends": Do nothing, Suspend, Power off.
+    void BuildWhenDoneMenu(QMenu* menu);
+    // After a batch that ended by itself: the countdown, then the request to the system.
+    void StartWhenDone();
     void RefreshExtLabel();
     // The checks before a batch, in order: the output folder (created on request), a profile,
     // the chosen FFmpeg. False, after saying why, when the batch cannot start.
@@ -162,6 +176,9 @@ private:
     QTimer* pendingTimer = nullptr;
     // Says that a batch has ended when the user was elsewhere.
     platform::DesktopNotifier* notifier = nullptr;
+    platform::PowerAction whenDone = platform::PowerAction::None;
+    int whenDoneSeconds = 60;
+    QPointer<TfrmWhenDone> countdown;
 };
 
 } // namespace kestrine

@@ -24,6 +24,9 @@ expect() {
 expect --pro -- --profile
 expect --ver -- --version
 expect --overwrite y -- yes
+expect --when-done p -- poweroff
+expect --no-in -- --no-inhibit
+expect --when-done- -- --when-done-delay
 expect --profile 'MP3 - MPEG L' -- 'MP3\ -\ MPEG\ Layer-3\ Audio'
 expect --profile 'MP3\ -\ MPEG\ L' -- 'MP3\ -\ MPEG\ Layer-3\ Audio'
 expect --profile '"MP3 - MPEG L' -- '"MP3 - MPEG Layer-3 Audio"'

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -303,6 +304,50 @@ TEST_F(ConvertFlowTest, OutputInUseIsReportedAndCountsAsFailed) {
     EXPECT_EQ(hooks.messages[1].icon, platform::MessageIcon::Error);
     EXPECT_EQ(texts[2], QStringLiteral("busy.avi, file conversion failed."));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/free.mp3")));
+}
+
+// The failed-files message keeps its text and offers "Retry" when a reason may have passed;
+// the new batch converts exactly those files (here the crash, its cause gone meanwhile), not
+// the output that would be the input nor the overwrite that was declined.
+TEST_F(ConvertFlowTest, RetryConvertsTheFailedFilesWhoseReasonMayHavePassed) {
+    Edit()->setText(In());
+    hooks.pickedFiles = Inputs({{"loop.mp3", "progress"},
+                                {"crash.avi", "crash"},
+                                {"declined.avi", "progress"},
+                                {"fine.avi", "progress"}});
+    {
+        QFile existing(In() + QStringLiteral("/declined.mp3"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    }
+    hooks.answers = {platform::MessageAnswer::No, platform::MessageAnswer::Retry};
+    Convert();
+    ASSERT_EQ(hooks.messages.size(), 2u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(hooks.messages[0].text,
+              In() + QStringLiteral("/declined.mp3 has existed,overite it?"));
+    EXPECT_EQ(hooks.messages[1].text,
+              QStringLiteral("loop.mp3, crash.avi, declined.avi, file conversion failed."));
+    EXPECT_EQ(hooks.messages[1].buttons, platform::MessageButtons::OkRetry);
+    EXPECT_EQ(hooks.messages[1].icon, platform::MessageIcon::Information);
+
+    QFile crash(In() + QStringLiteral("/crash.avi"));
+    ASSERT_TRUE(crash.open(QIODevice::WriteOnly));
+    crash.write("progress");
+    crash.close();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(In() + QStringLiteral("/crash.mp3")); }));
+    QTest::qWait(200);
+    EXPECT_EQ(watcher.sight.captions.last(), QStringLiteral("Kestrine with FFmpeg (1/1)"));
+    EXPECT_EQ(watcher.sight.results.size(), 2u);
+    // Nothing asked about declined.mp3 again, and nothing failed: no further box.
+    EXPECT_EQ(hooks.messages.size(), 2u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(QFileInfo(In() + QStringLiteral("/declined.mp3")).size(), 0);
+
+    // Only reasons that stay: the message has its OK alone.
+    hooks.messages.clear();
+    hooks.pickedFiles = Inputs({{"loop.mp3", "progress"}});
+    Convert();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].buttons, platform::MessageButtons::Ok);
 }
 
 // When FFmpeg cannot be run at all, the standard error report says why, and the batch ends by

@@ -2,6 +2,7 @@
 // own on a private session bus, with the fake ffmpeg.
 
 #include "GuiHooks.h"
+#include "tests/support/PrivateBus.h"
 
 #include "platform/DesktopNotify.h"
 #include "ui/ConvertHint.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,31 +59,14 @@ public slots:
 class DesktopNotify : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The bus's socket goes into a folder of the test's, which goes with it.
-        busFolder = new QTemporaryDir;
-        ASSERT_TRUE(busFolder->isValid());
-        daemon = new QProcess;
-        daemon->start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                       QStringLiteral("--nofork"),
-                       QStringLiteral("--address=unix:dir=") + busFolder->path()});
-        ASSERT_TRUE(daemon->waitForStarted(5000)) << "dbus-daemon is needed";
-        while (!daemon->canReadLine() && daemon->waitForReadyRead(5000)) {
-        }
-        address = daemon->readLine().trimmed();
-        ASSERT_FALSE(address.isEmpty());
+        bus = new testsupport::PrivateBus;
+        address = bus->Address();
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon is needed";
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     }
     static void TearDownTestSuite() {
-        daemon->terminate();
-        if (!daemon->waitForFinished(5000)) {
-            daemon->kill();
-            daemon->waitForFinished(5000);
-        }
-        delete daemon;
-        daemon = nullptr;
-        delete busFolder;
-        busFolder = nullptr;
+        delete bus;
+        bus = nullptr;
     }
 
     void SetUp() override {
@@ -116,8 +99,7 @@ protected:
         service->send(signal);
     }
 
-    static inline QProcess* daemon = nullptr;
-    static inline QTemporaryDir* busFolder = nullptr;
+    static inline testsupport::PrivateBus* bus = nullptr;
     static inline QByteArray address;
     std::unique_ptr<QDBusConnection> service;
     NotificationService notifications;

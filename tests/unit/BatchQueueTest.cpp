@@ -79,6 +79,24 @@ TEST(BatchQueue, OneFileAndNothingFailed) {
     EXPECT_EQ(queue.Index, 1);
 }
 
+// "Retry" takes the failed files whose reason may pass, with their folders, in order.
+TEST(BatchQueue, RetryTakesTheFailuresThatMayPass) {
+    TBatchQueue queue({"/a/in use.avi", "/a/same.mp3", "/b/crash.avi", "/b/fine.avi"});
+    auto failed = [](std::string_view reason) {
+        TProcessInfo info = Completion(false);
+        info.Reason = std::string(reason);
+        return info;
+    };
+    queue.Complete(failed(kestrine::reasons::kOutputInUse));
+    queue.Complete(failed(kestrine::reasons::kOutputIsInput));
+    queue.Complete(failed("FFmpeg was ended by SIGSEGV."));
+    queue.Complete(Completion(true));
+    EXPECT_EQ(queue.FailedList, "in use.avi, same.mp3, crash.avi, ");
+    EXPECT_EQ(queue.RetryFiles(), (std::vector<std::string>{"/a/in use.avi", "/b/crash.avi"}));
+    EXPECT_EQ(kestrine::BatchWhy(queue.Files.size()), "Converting 4 files");
+    EXPECT_EQ(kestrine::BatchWhy(1), "Converting 1 file");
+}
+
 TEST(BatchQueue, InUseAndDeclinedCountAsFailed) {
     TBatchQueue queue({"/a/x.avi", "/a/y.avi"});
     EXPECT_TRUE(queue.Complete(Completion(false, kestrine::kStatusInUse)));

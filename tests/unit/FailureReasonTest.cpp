@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 
 using namespace kestrine;
@@ -136,4 +137,42 @@ TEST(FailureReason, ReasonsTextHasOneEntryAFileWithFurtherLinesIndented) {
               "two.avi: It is not a media file.\n    FFmpeg: Invalid data\n"
               "<b>bold.avi: The file does not exist.");
     EXPECT_EQ(ReasonsText({}), "");
+}
+
+// What may pass by itself is offered again; what stays as it is until someone changes it is
+// not. Judged from the reasons as the engine makes them.
+TEST(FailureReason, OnlyReasonsThatMayPassAreRetried) {
+    TRunFacts crashed;
+    crashed.signal = SIGSEGV;
+    crashed.sawProgress = true;
+    TRunFacts sizeLimit;
+    sizeLimit.signal = SIGXFSZ;
+    const struct {
+        std::string reason;
+        bool mayPass;
+    } cases[] = {
+        {ReasonOf("[error] [mp3 @ 0x1] Error writing trailer: No space left on device\n", true),
+         true},
+        {FFmpegFailureReason(crashed), true},
+        {FFmpegFailureReason(sizeLimit), true},
+        {std::string(reasons::kOutputInUse), true},
+        {std::string(reasons::kNotStarted), true},
+        {std::string(reasons::kOutputAppeared), true},
+        {OutputCreationReason(ENOSPC), true},
+        {ReasonOf("[error] Error opening output file: Resource temporarily unavailable\n", true),
+         true},
+        {std::string(reasons::kOutputIsInput), false},
+        {std::string(reasons::kOverwriteDeclined), false},
+        {std::string(reasons::kInputIsFolder), false},
+        {std::string(reasons::kDecodingErrors), false},
+        {CutShortReason(48), false},
+        {ReasonOf("[error] in.avi: Invalid data found when processing input\n", true), false},
+        {ReasonOf("[error] Unknown encoder 'libfaac'\n", true), false},
+        {ReasonOf("[error] Output file #0 does not contain any stream\n", true, 1, 0, true), false},
+        {"The file has no picture.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(ReasonMayPass(c.reason), c.mayPass);
+    }
 }

@@ -1,0 +1,69 @@
+#include "ui/WhenDone.h"
+
+#include "base/Strings.h"
+#include "ui/Messages.h"
+#include "ui/Style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kestrine {
+
+TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, int seconds)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      action(powerAction), left(seconds) {
+    setObjectName(QStringLiteral("frmWhenDone"));
+    setWindowTitle(ToQt(strings::kAppTitle));
+    DressForm(this);
+    lCountdown = new QLabel(Text(action, left), this);
+    lCountdown->setObjectName(QStringLiteral("lCountdown"));
+    bCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bCancel->setObjectName(QStringLiteral("bCancel"));
+    bCancel->setFixedSize(80, 23);
+    bCancel->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bCancel);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 10);
+    column->setSpacing(12);
+    column->addWidget(lCountdown);
+    column->addLayout(buttons);
+    // As wide as the text at its longest, the first one.
+    setFixedSize(std::max(300, sizeHint().width()), sizeHint().height());
+    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &TfrmWhenDone::Tick);
+    // A window that is closed counts no further.
+    connect(this, &QDialog::finished, timer, &QTimer::stop);
+    if (left <= 0)
+        QTimer::singleShot(0, this, &QDialog::accept);
+    else
+        timer->start(1000);
+}
+
+QString TfrmWhenDone::Text(platform::PowerAction action, int seconds) {
+    const QString what = action == platform::PowerAction::PowerOff ? QStringLiteral("powered off")
+                                                                   : QStringLiteral("suspended");
+    return QStringLiteral("The computer will be %1 in %2 %3.")
+        .arg(what)
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+}
+
+void TfrmWhenDone::Tick() {
+    if (--left <= 0) {
+        timer->stop();
+        accept();
+        return;
+    }
+    lCountdown->setText(Text(action, left));
+}
+
+} // namespace kestrine
