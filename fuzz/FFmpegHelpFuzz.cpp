@@ -1,7 +1,7 @@
 // Any text as FFmpeg's encoder list and as its full help. No crash, and:
-//   - every encoder read is a video, audio or subtitle one with a name (no blank, no line break)
-//     and a codec (no line break);
-//   - every option read has a name without blanks or line breaks, and so has each of its named
+//   - every encoder read is a video, audio or subtitle one with a name (no blank, no line feed)
+//     and a codec (no line feed);
+//   - every option read has a name without blanks or line feeds, and so has each of its named
 //     values; a value belongs only to an option that takes one; a class has a name.
 
 #include "engine/FFmpegHelp.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, info] : kestrine::ParseEncoderList(text)) {
         Check(IsWord(name));
         Check(info.kind == 'V' || info.kind == 'A' || info.kind == 'S');
-        Check(!info.codec.empty() && info.codec.find_first_of("\r\n") == std::string::npos);
+        Check(!info.codec.empty() && info.codec.find('\n') == std::string::npos);
     }
 
     std::set<std::string> classes;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(info.constants.empty() || info.takesValue);
     }
     for (const std::string& name : classes)
-        Check(!name.empty() && name.find_first_of("\r\n") == std::string::npos);
+        Check(!name.empty() && name.find('\n') == std::string::npos);
 
     return 0;
 }

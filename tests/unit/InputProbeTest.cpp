@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 using namespace kestrine;
 
@@ -142,4 +147,50 @@ TEST(InputProbe, EveryCutOfAReportReadsAsFarAsItGoes) {
     }
     for (std::size_t cut = 0; cut < kJson.size(); ++cut)
         EXPECT_FALSE(ParseProbeJson(kJson.substr(0, cut))) << cut;
+}
+
+namespace {
+
+// A folder holding an "ffmpeg" and the "ffprobe" beside it, each the given shell script, and a
+// file to read.
+struct Readers {
+    explicit Readers(const std::string& ffprobeBody) {
+        static int count = 0;
+        folder = std::filesystem::temp_directory_path() /
+                 ("kestrine-readers-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        std::filesystem::create_directories(folder);
+        Write("ffmpeg", "exit 1\n");
+        Write("ffprobe", ffprobeBody);
+        std::ofstream(Path("clip.avi")) << "not read";
+    }
+    ~Readers() { std::filesystem::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& body) {
+        std::ofstream(Path(name)) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(Path(name), std::filesystem::perms::owner_all);
+    }
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+};
+
+} // namespace
+
+TEST(InputProbe, AReaderThatFailsOrHangsLeavesTheInputUnknown) {
+    // Hangs: killed at the deadline.
+    Readers hanging("exec sleep 30\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ProbeInput(hanging.Path("ffmpeg"), hanging.Path("clip.avi"),
+                            std::chrono::milliseconds(300)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // Fails: unknown, and not kept, so that a later call reads again.
+    Readers failing("echo run >> \"$(dirname \"$0\")/runs\"\nexit 1\n");
+    EXPECT_EQ(InputInfoOf(failing.Path("ffmpeg"), failing.Path("clip.avi")), nullptr);
+    EXPECT_EQ(InputInfoOf(failing.Path("ffmpeg"), failing.Path("clip.avi")), nullptr);
+    std::ifstream runs(failing.Path("runs"));
+    int lines = 0;
+    for (std::string line; std::getline(runs, line);)
+        ++lines;
+    EXPECT_EQ(lines, 2);
 }
