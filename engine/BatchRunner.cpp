@@ -1,7 +1,5 @@
 #include "engine/BatchRunner.h"
 
-#include "base/Paths.h"
-
 #include <algorithm>
 #include <sched.h>
 
