@@ -9,12 +9,11 @@ namespace platform {
 
 namespace {
 
-QDBusConnection NoBus() {
-    return QDBusConnection(QStringLiteral("kestrine-no-bus"));
-}
-
-QDBusConnection BusAt(const QByteArray& address, QDBusConnection (*bus)()) {
-    return BusMayAnswer(std::string_view(address.constData(), address.size())) ? bus() : NoBus();
+// Even a connection that is never connected starts Qt's D-Bus thread: none is made.
+std::optional<QDBusConnection> BusAt(const QByteArray& address, QDBusConnection (*bus)()) {
+    if (!BusMayAnswer(std::string_view(address.constData(), address.size())))
+        return std::nullopt;
+    return bus();
 }
 
 } // namespace
@@ -51,20 +50,20 @@ bool BusMayAnswer(std::string_view address) {
     return false;
 }
 
-QDBusConnection SystemBus() {
+std::optional<QDBusConnection> SystemBus() {
     QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
     if (address.isEmpty())
         address = "unix:path=/run/dbus/system_bus_socket";
     return BusAt(address, &QDBusConnection::systemBus);
 }
 
-QDBusConnection SessionBus() {
+std::optional<QDBusConnection> SessionBus() {
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty())
         return BusAt(address, &QDBusConnection::sessionBus);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty() || !QFile::exists(runtime + QStringLiteral("/bus")))
-        return NoBus();
+        return std::nullopt;
     return QDBusConnection::sessionBus();
 }
 

@@ -28,15 +28,15 @@ constexpr int kCallTimeoutMs = 5000;
 DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
 
 void DesktopNotifier::Notify(const QString& summary, const QString& body, const QString& folder) {
-    QDBusConnection bus = SessionBus();
-    if (!bus.isConnected())
+    std::optional<QDBusConnection> bus = SessionBus();
+    if (!bus || !bus->isConnected())
         return;
     if (!listening_) {
         listening_ = true;
-        bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                    SLOT(OnActionInvoked(uint, QString)));
-        bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                    SLOT(OnClosed(uint, uint)));
+        bus->connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                     SLOT(OnActionInvoked(uint, QString)));
+        bus->connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                     SLOT(OnClosed(uint, uint)));
     }
     QStringList actions;
     if (!folder.isEmpty())
@@ -48,7 +48,7 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body, const 
     call << QString(kDesktopEntry) << uint{0} << QString(kDesktopEntry) << summary << body
          << actions << hints << int{-1};
     // No owner of the name, or no answer: the error reply is dropped, nothing is shown.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, folder](QDBusPendingCallWatcher* done) {
                 const QDBusPendingReply<uint> reply = *done;
@@ -70,8 +70,8 @@ void DesktopNotifier::OnClosed(uint id, uint /*reason*/) {
 }
 
 void SetTaskbarProgress(double progress, bool visible) {
-    QDBusConnection bus = SessionBus();
-    if (!bus.isConnected())
+    std::optional<QDBusConnection> bus = SessionBus();
+    if (!bus || !bus->isConnected())
         return;
     QDBusMessage update = QDBusMessage::createSignal(
         QStringLiteral("/com/canonical/unity/launcherentry/%1").arg(qHash(kAppUri)),
@@ -80,7 +80,7 @@ void SetTaskbarProgress(double progress, bool visible) {
     properties.insert(QStringLiteral("progress"), visible ? progress : 0.0);
     properties.insert(QStringLiteral("progress-visible"), visible);
     update << kAppUri << properties;
-    bus.send(update);
+    bus->send(update);
 }
 
 } // namespace platform

@@ -65,8 +65,8 @@ void SleepInhibitor::Acquire(const QString& why) {
 }
 
 void SleepInhibitor::AskLogind(const QString& why) {
-    QDBusConnection bus = SystemBus();
-    if (!bus.isConnected()) {
+    std::optional<QDBusConnection> bus = SystemBus();
+    if (!bus || !bus->isConnected()) {
         AskPortal(why);
         return;
     }
@@ -74,7 +74,7 @@ void SleepInhibitor::AskLogind(const QString& why) {
                                                        QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep:idle") << QStringLiteral("Kestrine") << why
          << QStringLiteral("block");
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kInhibitTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kInhibitTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, why, asked = generation_](QDBusPendingCallWatcher* answer) {
                 answer->deleteLater();
@@ -91,15 +91,15 @@ void SleepInhibitor::AskLogind(const QString& why) {
 }
 
 void SleepInhibitor::AskPortal(const QString& why) {
-    QDBusConnection bus = SessionBus();
-    if (!bus.isConnected())
+    std::optional<QDBusConnection> bus = SessionBus();
+    if (!bus || !bus->isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit,
                                                        QStringLiteral("Inhibit"));
     QVariantMap options;
     options.insert(QStringLiteral("reason"), why);
     call << QString() << kPortalSuspendAndIdle << options;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kInhibitTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kInhibitTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, asked = generation_](QDBusPendingCallWatcher* answer) {
                 answer->deleteLater();
@@ -112,9 +112,10 @@ void SleepInhibitor::AskPortal(const QString& why) {
                     return;
                 }
                 // Released before the answer came: the request goes at once.
-                QDBusConnection later = SessionBus();
-                later.send(QDBusMessage::createMethodCall(kPortal, handle, kPortalRequest,
-                                                          QStringLiteral("Close")));
+                std::optional<QDBusConnection> later = SessionBus();
+                if (later)
+                    later->send(QDBusMessage::createMethodCall(kPortal, handle, kPortalRequest,
+                                                               QStringLiteral("Close")));
             });
 }
 
@@ -125,10 +126,10 @@ void SleepInhibitor::Release() {
         fd_ = -1;
     }
     if (!portalHandle_.isEmpty()) {
-        QDBusConnection bus = SessionBus();
-        if (bus.isConnected())
-            bus.send(QDBusMessage::createMethodCall(kPortal, portalHandle_, kPortalRequest,
-                                                    QStringLiteral("Close")));
+        std::optional<QDBusConnection> bus = SessionBus();
+        if (bus && bus->isConnected())
+            bus->send(QDBusMessage::createMethodCall(kPortal, portalHandle_, kPortalRequest,
+                                                     QStringLiteral("Close")));
         portalHandle_.clear();
     }
 }
@@ -137,10 +138,11 @@ void RequestPowerAction(PowerAction action, QObject* context,
                         std::function<void(const QString& error)> done) {
     if (action == PowerAction::None)
         return;
-    QDBusConnection bus = SystemBus();
-    if (!bus.isConnected()) {
-        const QString error = bus.lastError().isValid() ? bus.lastError().message()
-                                                        : QStringLiteral("No system bus answers.");
+    std::optional<QDBusConnection> bus = SystemBus();
+    if (!bus || !bus->isConnected()) {
+        const QString error = bus && bus->lastError().isValid()
+                                  ? bus->lastError().message()
+                                  : QStringLiteral("No system bus answers.");
         QTimer::singleShot(0, context, [done, error] { done(error); });
         return;
     }
@@ -148,7 +150,7 @@ void RequestPowerAction(PowerAction action, QObject* context,
         kLogind, kLogindPath, kLogindManager,
         action == PowerAction::Suspend ? QStringLiteral("Suspend") : QStringLiteral("PowerOff"));
     call << true; // interactive: polkit may ask
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kPowerTimeoutMs), context);
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kPowerTimeoutMs), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [done](QDBusPendingCallWatcher* answer) {
                          answer->deleteLater();
