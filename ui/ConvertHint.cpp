@@ -70,6 +70,7 @@ void TfrmConvert::Connect(int jobs) {
     };
     client.StartFailed = [this](std::int32_t, const std::exception& error) { StartFailed(error); };
     client.Ended = [this] {
+        endedByItself = true;
         // After a failed start the window may still be on its way to the screen, before its
         // modal loop is there to be ended: it closes from the event loop.
         if (!startFailed) {

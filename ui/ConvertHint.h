@@ -60,6 +60,8 @@ public:
     // Neither this window nor its owner was the active window when the batch ended: the user
     // was elsewhere.
     bool EndedInBackground() const { return endedInBackground; }
+    // Every file had its turn: the batch was not stopped or closed.
+    bool EndedByItself() const { return endedByItself; }
 
     void done(int result) override;
     void reject() override;
@@ -104,6 +106,7 @@ private:
     // arrives belongs to a finished batch and is dropped.
     bool batchOver = false;
     bool endedInBackground = false;
+    bool endedByItself = false;
     int taskbarPercent = -1;
 };
 

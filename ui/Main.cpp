@@ -509,7 +509,7 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
     awake.Release();
     // A batch that ended by itself, not by "Stop" or a close: the countdown starts now, in
     // front of the end message below, so that an unattended batch does suspend or power off.
-    if (frmConvert.Queue().Finished() && whenDone != platform::PowerAction::None)
+    if (frmConvert.EndedByItself() && whenDone != platform::PowerAction::None)
         QTimer::singleShot(0, this, &TfrmMain::StartWhenDone);
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     if (frmConvert.EndedInBackground())

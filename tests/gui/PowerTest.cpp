@@ -398,6 +398,18 @@ TEST_F(Power, TheMainWindowCountsDownThenAsksOnce) {
     QTest::qWait(1500);
     EXPECT_EQ(frm->WhenDoneCountdown(), nullptr);
     EXPECT_TRUE(logind().calls.isEmpty());
+    // Nor one stopped while its files convert side by side, every one of them started.
+    frm->SetJobs(2);
+    QFile::remove(Out() + QStringLiteral("/h.mp3.pid"));
+    stopped = false;
+    StopWhenHanging([&] { stopped = true; });
+    frm->ConvertFiles({Input(QStringLiteral("g.avi"), "hang").toStdString(),
+                       Input(QStringLiteral("h.avi"), "hang").toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped; }));
+    QTest::qWait(1500);
+    EXPECT_EQ(frm->WhenDoneCountdown(), nullptr);
+    EXPECT_TRUE(logind().calls.isEmpty());
+    frm->SetJobs(1);
 
     // Refused: the reason in an error box.
     logind().refusal = QStringLiteral("Access denied");
