@@ -1,0 +1,185 @@
+#include "cli/CliOptions.h"
+
+#include "engine/BatchRunner.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kestrine::cli {
+
+namespace {
+
+std::optional<int> ParseSeconds(const std::string& text) {
+    if (text.empty() || text.size() > 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int seconds = std::stoi(text);
+    if (seconds > 3600)
+        return std::nullopt;
+    return seconds;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)\n"
+           "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
+           "                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]\n"
+           "                   [--when-done-delay SECONDS] FILE...\n"
+           "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
+           "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
+           "       kestrine-cli --list-profiles\n"
+           "       kestrine-cli --version\n"
+           "\n"
+           "  --profile TEXT    a profile caption (see --list-profiles) or a manual profile\n"
+           "                    text such as \"ffmpeg -i %1 -vn -ab 128k %1.mp3\"\n"
+           "  --output-dir DIR  write the outputs into DIR\n"
+           "  --same-as-input   write each output beside its input\n"
+           "  --ffmpeg PATH     the FFmpeg program to run (default: \"ffmpeg\" beside\n"
+           "                    kestrine-cli, else on PATH)\n"
+           "  --overwrite ...   an existing output: ask on the terminal (default), or\n"
+           "                    answer yes or no for every file\n"
+           "  --jobs N|auto     convert up to N files at once (auto: one for each core\n"
+           "                    this process may use); default 1, one after another\n"
+           "  --notices         print every notice: \"progress PERCENT ELAPSED ESTIMATED\"\n"
+           "                    or \"done STATUS some|none\"; with --jobs above 1 each line\n"
+           "                    ends with a blank and the input it concerns\n"
+           "  --no-inhibit      let the computer sleep or idle while converting (by default\n"
+           "                    it is kept awake through logind until the batch ends)\n"
+           "  --when-done ...   after a batch that ended by itself: suspend or power off the\n"
+           "                    computer through logind, after a countdown on standard error\n"
+           "                    that Ctrl+C cancels (default: nothing)\n"
+           "  --when-done-delay SECONDS\n"
+           "                    the countdown's length, 0 to 3600 (default 60)\n"
+           "  --print-command   print, for each file, the FFmpeg command that would be\n"
+           "                    launched for a new output, quoted for a POSIX shell, one file\n"
+           "                    a line; nothing is run and nothing is asked\n"
+           "  --list-profiles   print the built-in profiles, one a line:\n"
+           "                    category, caption, arguments and extension, separated by TABs\n"
+           "\n"
+           "The files are converted one after another (or up to N at once, started in\n"
+           "their order); the names of those that failed are printed at the end, in the\n"
+           "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
+           "set-up error, 130 stopped by Ctrl+C.\n";
+}
+
+std::optional<int> ParseJobs(std::string_view value) {
+    if (value == "auto")
+        return UsableCores();
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1)
+        return std::nullopt;
+    // More at once than there could ever be cores gains nothing and costs descriptors.
+    return std::min(jobs, kMaxJobs);
+}
+
+std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& args,
+                                                  std::string& error) {
+    ConvertOptions options;
+    bool profileGiven = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            options.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string option = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
+            option = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        const bool takesValue = option == "--profile" || option == "--output-dir" ||
+                                option == "--ffmpeg" || option == "--overwrite" ||
+                                option == "--jobs" || option == "--when-done" ||
+                                option == "--when-done-delay";
+        if (takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                error = option + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        } else if (!takesValue && value) {
+            error = option + " takes no value";
+            return std::nullopt;
+        }
+
+        if (option == "--profile") {
+            options.profile = *value;
+            profileGiven = true;
+        } else if (option == "--output-dir") {
+            options.outputDir = *value;
+        } else if (option == "--ffmpeg") {
+            options.ffmpeg = *value;
+        } else if (option == "--overwrite") {
+            if (*value == "ask")
+                options.overwrite = OverwriteAnswer::Ask;
+            else if (*value == "yes")
+                options.overwrite = OverwriteAnswer::Yes;
+            else if (*value == "no")
+                options.overwrite = OverwriteAnswer::No;
+            else {
+                error = "--overwrite takes ask, yes or no, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+        } else if (option == "--jobs") {
+            const std::optional<int> jobs = ParseJobs(*value);
+            if (!jobs) {
+                error = "--jobs takes a number of 1 or more, or auto, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.jobs = *jobs;
+        } else if (option == "--no-inhibit") {
+            options.inhibit = false;
+        } else if (option == "--when-done") {
+            if (*value == "nothing")
+                options.whenDone = WhenDone::Nothing;
+            else if (*value == "suspend")
+                options.whenDone = WhenDone::Suspend;
+            else if (*value == "poweroff")
+                options.whenDone = WhenDone::PowerOff;
+            else {
+                error = "--when-done takes nothing, suspend or poweroff, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+        } else if (option == "--when-done-delay") {
+            const std::optional<int> seconds = ParseSeconds(*value);
+            if (!seconds) {
+                error =
+                    "--when-done-delay takes whole seconds from 0 to 3600, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.whenDoneDelay = *seconds;
+        } else if (option == "--same-as-input") {
+            options.sameAsInput = true;
+        } else if (option == "--notices") {
+            options.notices = true;
+        } else if (option == "--print-command") {
+            options.printCommand = true;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (!profileGiven) {
+        error = "--profile is missing";
+        return std::nullopt;
+    }
+    if (options.outputDir.has_value() == options.sameAsInput) {
+        error = "give either --output-dir DIR or --same-as-input";
+        return std::nullopt;
+    }
+    if (options.files.empty()) {
+        error = "no files to convert";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace kestrine::cli
