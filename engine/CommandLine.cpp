@@ -5,31 +5,6 @@
 
 namespace kestrine {
 
-std::string ProgramPiece(const TCommandPieces& pieces) {
-    return pieces.UseDefaultFFmpeg ? std::string("ffmpeg ") : "\"" + pieces.FFmpegPath + "\" ";
-}
-
-std::string OverwritePiece(const TCommandPieces& pieces) {
-    return pieces.Overwrite ? "-y " : "";
-}
-
-std::string InputPiece(const TCommandPieces& pieces) {
-    return "-i \"" + pieces.InputFile + "\" ";
-}
-
-std::string ParamsPiece(const TCommandPieces& pieces) {
-    return pieces.Params;
-}
-
-std::string OutputPiece(const TCommandPieces& pieces) {
-    return "\"" + pieces.OutputFile + "\"";
-}
-
-std::string BuildCommandLineText(const TCommandPieces& pieces) {
-    return ProgramPiece(pieces) + OverwritePiece(pieces) + InputPiece(pieces) +
-           ParamsPiece(pieces) + OutputPiece(pieces);
-}
-
 std::vector<std::string> SplitParams(std::string_view params) {
     std::vector<std::string> tokens;
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The FFmpeg command of one file. The same pieces give the command-line text (what the command
-// reads like) and the argument list that is launched; no shell is ever involved. The input and
+// The FFmpeg command of one file: the argument list that is launched from its pieces; no shell is
+// ever involved. The input and
 // output paths are single arguments as they are: never split, never unquoted.
 
 #include <functional>
@@ -19,14 +19,6 @@ struct TCommandPieces {
     std::string Params; // the profile's arguments, as they are
     std::string OutputFile;
 };
-
-// The pieces of the text, in order; joined with nothing between them.
-std::string ProgramPiece(const TCommandPieces& pieces);   // "ffmpeg " or "\"PATH\" "
-std::string OverwritePiece(const TCommandPieces& pieces); // "-y " or ""
-std::string InputPiece(const TCommandPieces& pieces);     // "-i \"INPUT\" "
-std::string ParamsPiece(const TCommandPieces& pieces);    // Params unchanged
-std::string OutputPiece(const TCommandPieces& pieces);    // "\"OUTPUT\""
-std::string BuildCommandLineText(const TCommandPieces& pieces);
 
 // Splits an argument text the way a Windows program splits its command line: blanks (space,
 // tab) separate arguments; a double quote starts or ends a quoted part in which blanks are

@@ -459,13 +459,4 @@ std::vector<std::string> AdaptParamsFor(const std::vector<std::string>& paramTok
     return AdaptParams(paramTokens, *CapabilitiesOf(ffmpegExecutable), outputFile, input);
 }
 
-std::function<std::vector<std::string>(const std::vector<std::string>&, const std::string&)>
-MakeParamsAdapter(std::function<std::string()> outputFile, std::function<std::string()> inputFile) {
-    return [outputFile = std::move(outputFile), inputFile = std::move(inputFile)](
-               const std::vector<std::string>& paramTokens, const std::string& ffmpegExecutable) {
-        return AdaptParamsFor(paramTokens, ffmpegExecutable, outputFile ? outputFile() : "",
-                              inputFile ? inputFile() : "");
-    };
-}
-
 } // namespace kestrine

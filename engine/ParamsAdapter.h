@@ -57,11 +57,4 @@ std::vector<std::string> AdaptParamsFor(const std::vector<std::string>& paramTok
                                         const std::string& outputFile = {},
                                         const std::string& inputFile = {});
 
-// A hook of the engine's shape (tokens, executable) -> tokens: AdaptParamsFor with the output
-// and input files that outputFile and inputFile give at each call, e.g.
-// [process] { return process->OutputFile; }.
-std::function<std::vector<std::string>(const std::vector<std::string>&, const std::string&)>
-MakeParamsAdapter(std::function<std::string()> outputFile,
-                  std::function<std::string()> inputFile = {});
-
 } // namespace kestrine

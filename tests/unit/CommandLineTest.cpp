@@ -27,35 +27,6 @@ TCommandPieces Pieces(bool useDefault, std::string ffmpeg, bool overwrite, std::
 
 } // namespace
 
-TEST(CommandLineText, PiecesJoinInOrderWithNothingBetween) {
-    const struct {
-        TCommandPieces pieces;
-        std::string text;
-    } cases[] = {
-        // The default program is unquoted whatever FFmpegPath holds.
-        {Pieces(true, "/opt/my ffmpeg/ffmpeg", false, "/in/a.avi",
-                "-acodec vorbis -aq 60 -vn -ac 2 ", "/out/a.ogg"),
-         R"(ffmpeg -i "/in/a.avi" -acodec vorbis -aq 60 -vn -ac 2 "/out/a.ogg")"},
-        // A chosen program is quoted and followed by one blank, blanks and all.
-        {Pieces(false, "/opt/my ffmpeg/ffmpeg", false, "/in/a.avi", "-vn ", "/out/a.mp3"),
-         R"("/opt/my ffmpeg/ffmpeg" -i "/in/a.avi" -vn "/out/a.mp3")"},
-        // "-y" right after the program piece, before "-i".
-        {Pieces(true, "", true, "/in/a.avi", "-vn ", "/out/a.mp3"),
-         R"(ffmpeg -y -i "/in/a.avi" -vn "/out/a.mp3")"},
-        // Params are copied unchanged: without a trailing blank they run into the output quote.
-        {Pieces(true, "", false, "/in/a.avi", "-vn", "/out/a.mp3"),
-         R"(ffmpeg -i "/in/a.avi" -vn"/out/a.mp3")"},
-        {Pieces(true, "", false, "in.avi", "", "out.mp3"), R"(ffmpeg -i "in.avi" "out.mp3")"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(kestrine::BuildCommandLineText(c.pieces), c.text);
-        EXPECT_EQ(kestrine::ProgramPiece(c.pieces) + kestrine::OverwritePiece(c.pieces) +
-                      kestrine::InputPiece(c.pieces) + kestrine::ParamsPiece(c.pieces) +
-                      kestrine::OutputPiece(c.pieces),
-                  c.text);
-    }
-}
-
 TEST(SplitParams, FollowsTheWindowsRules) {
     const struct {
         const char* params;

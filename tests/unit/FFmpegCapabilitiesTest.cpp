@@ -233,22 +233,20 @@ TEST(FFmpegCapabilities, ABareNameIsFoundOnPath) {
     EXPECT_EQ(ResolveFFmpegExecutable("no-such-program-here"), "");
 }
 
-TEST(FFmpegCapabilities, TheEngineHookAdaptsForTheProgramItIsGiven) {
+TEST(FFmpegCapabilities, AdaptingAsksTheProgramItIsGivenAndTheOutputAtHand) {
     FakeFFmpeg fake("");
     fake.Write(RecordedAnswers(fake.counter()));
-    std::string output = "/out/a.mp4";
-    auto hook = MakeParamsAdapter([&] { return output; });
     std::vector<std::string> tokens{"-vcodec", "libxvid", "-vtag", "XVID",
                                     "-acodec", "libfaac", "-ab",   "128kb"};
-    EXPECT_EQ(hook(tokens, fake.path()),
+    EXPECT_EQ(AdaptParamsFor(tokens, fake.path(), "/out/a.mp4"),
               (std::vector<std::string>{"-vcodec", "libxvid", "-acodec", "aac", "-ab", "128k"}));
-    output = "/out/a.avi"; // read at each call: AVI keeps the tag
-    EXPECT_EQ(hook(tokens, fake.path()),
+    // AVI keeps the tag.
+    EXPECT_EQ(AdaptParamsFor(tokens, fake.path(), "/out/a.avi"),
               (std::vector<std::string>{"-vcodec", "libxvid", "-vtag", "XVID", "-acodec", "aac",
                                         "-ab", "128k"}));
     // An executable that answers nothing gets the tokens as they are.
     FakeFFmpeg silent("exit 1\n");
-    EXPECT_EQ(hook(tokens, silent.path()), tokens);
+    EXPECT_EQ(AdaptParamsFor(tokens, silent.path(), "/out/a.mp4"), tokens);
 }
 
 namespace {
