@@ -78,15 +78,21 @@ void Flood(int fd, long long bytes, Report& report) {
 
 int main(int argc, char* argv[]) {
     long long bytes = 1 << 20;
+    bool timed = false; // a run of the benchmark, not a probe of what an FFmpeg offers
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-flood_bytes") == 0)
+        if (std::strcmp(argv[i], "-flood_bytes") == 0) {
             bytes = std::atoll(argv[i + 1]);
+            timed = true;
+        }
     }
     const std::string output = argc > 1 ? argv[argc - 1] : "flood";
     Report reports[2];
     std::thread out(Flood, 1, bytes, std::ref(reports[0]));
     Flood(2, bytes, reports[1]);
     out.join();
+    // A probe leaves no report in whatever folder it was run from.
+    if (!timed)
+        return 0;
     std::ofstream file(output + ".flood");
     for (const Report& r : reports)
         file << r.longestStallNs << ' ' << r.totalNs << ' ' << r.bytes << '\n';
