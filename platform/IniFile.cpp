@@ -286,13 +286,13 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
 
 } // namespace
 
-IniFile::IniFile(std::string path) : fileName(std::move(path)) {}
+IniFile::IniFile(std::string path) : fileName_(std::move(path)) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     std::string text;
     bool missing = false;
-    if (ReadWholeFile(fileName, text, missing) != 0 || missing)
+    if (ReadWholeFile(fileName_, text, missing) != 0 || missing)
         return std::string(defaultValue);
     const std::optional<std::string_view> value = FindValue(text, section, key);
     if (!value)
@@ -302,19 +302,19 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (!Writable(section, key, value)) {
-        lastError = EINVAL;
+        lastError_ = EINVAL;
         return false;
     }
     try {
         std::string text;
         bool missing = false;
-        lastError = ReadWholeFile(fileName, text, missing);
-        if (lastError == 0)
-            lastError = ReplaceFileAtomically(fileName, Compose(text, section, key, value));
+        lastError_ = ReadWholeFile(fileName_, text, missing);
+        if (lastError_ == 0)
+            lastError_ = ReplaceFileAtomically(fileName_, Compose(text, section, key, value));
     } catch (const std::bad_alloc&) {
-        lastError = ENOMEM;
+        lastError_ = ENOMEM;
     }
-    return lastError == 0;
+    return lastError_ == 0;
 }
 
 } // namespace platform

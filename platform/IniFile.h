@@ -37,7 +37,7 @@ public:
 
     explicit IniFile(std::string path);
 
-    const std::string& FileName() const { return fileName; }
+    const std::string& FileName() const { return fileName_; }
 
     // The value of key in section, or defaultValue when the file, the section or the key is
     // missing or the file cannot be read.
@@ -50,11 +50,11 @@ public:
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // The error number of the last failed write, 0 after a successful one.
-    int LastError() const { return lastError; }
+    int LastError() const { return lastError_; }
 
 private:
-    std::string fileName;
-    int lastError = 0;
+    std::string fileName_;
+    int lastError_ = 0;
 };
 
 } // namespace platform

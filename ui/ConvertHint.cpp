@@ -28,8 +28,8 @@ TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
                          TConvertProcess& convertProcess, std::vector<std::string> files, int jobs)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmConvert>()), mainWindow(mainWindowView), process(convertProcess),
-      queue(std::move(files)) {
+      ui(std::make_unique<Ui::TfrmConvert>()), mainWindow_(mainWindowView),
+      process_(convertProcess), queue_(std::move(files)) {
     ui->setupUi(this);
     DressForm(this);
     ui->lConvertName->setTextFormat(Qt::PlainText); // a file name, never markup
@@ -45,8 +45,8 @@ TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
 
 TfrmConvert::~TfrmConvert() {
     // Freed without having been closed: the batch ends here all the same.
-    if (!batchOver) {
-        batchOver = true;
+    if (!batchOver_) {
+        batchOver_ = true;
         FormClose();
     }
 }
@@ -54,12 +54,12 @@ TfrmConvert::~TfrmConvert() {
 void TfrmConvert::Connect(int jobs) {
     TBatchClient client;
     client.BeforeStart = [this] {
-        queue.Ext = Ext;
-        queue.SameAsInput = mainWindow.SameInput();
-        queue.OutputFolder = mainWindow.OutputFolderText();
+        queue_.Ext = Ext;
+        queue_.SameAsInput = mainWindow_.SameInput();
+        queue_.OutputFolder = mainWindow_.OutputFolderText();
     };
     client.JobOf = [this](std::int32_t index, const std::string& output) {
-        return JobOf(queue.Files.at(static_cast<std::size_t>(index)), output);
+        return JobOf(queue_.Files.at(static_cast<std::size_t>(index)), output);
     };
     client.Started = [this](std::int32_t index) { StartStep(index); };
     client.Progress = [this](std::int32_t index, const TProcessInfo& info) {
@@ -70,58 +70,58 @@ void TfrmConvert::Connect(int jobs) {
     };
     client.StartFailed = [this](std::int32_t, const std::exception& error) { StartFailed(error); };
     client.Ended = [this] {
-        endedByItself = true;
+        endedByItself_ = true;
         // After a failed start the window may still be on its way to the screen, before its
         // modal loop is there to be ended: it closes from the event loop.
-        if (!startFailed) {
+        if (!startFailed_) {
             done(kResultCancel);
             return;
         }
         QTimer::singleShot(0, this, [this] {
-            if (!batchOver)
+            if (!batchOver_)
                 done(kResultCancel);
         });
     };
-    runner = std::make_unique<TBatchRunner>(queue, process, jobs, std::move(client));
+    runner_ = std::make_unique<TBatchRunner>(queue_, process_, jobs, std::move(client));
 }
 
 void TfrmConvert::StartStep(std::int32_t index) {
-    if (runner->Jobs() > 1) {
+    if (runner_->Jobs() > 1) {
         ShowWhole();
         return;
     }
-    const QString name = PathToQt(ExtractFileName(runner->OutputOf(index)));
+    const QString name = PathToQt(ExtractFileName(runner_->OutputOf(index)));
     ui->lConvertName->setText(name);
     // A tooltip that looks like markup is read as markup: such a name goes escaped.
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
                                      ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
                                      : name);
-    setWindowTitle(ToQt(queue.Caption()));
+    setWindowTitle(ToQt(queue_.Caption()));
     ui->suiProgressBar2->setValue(0);
     ShowBatchProgress(0);
 }
 
 void TfrmConvert::ShowWhole() {
-    batchWhole.Resize(queue.Count());
+    batchWhole_.Resize(queue_.Count());
     QStringList names;
-    for (const std::int32_t index : runner->Converting())
-        names << PathToQt(ExtractFileName(runner->OutputOf(index)));
+    for (const std::int32_t index : runner_->Converting())
+        names << PathToQt(ExtractFileName(runner_->OutputOf(index)));
     const QString text = names.join(QStringLiteral(", "));
     ui->lConvertName->setText(text);
     ui->lConvertName->setToolTip(Qt::mightBeRichText(text)
                                      ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped())
                                      : text);
-    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue.DoneCounter()));
-    const double fraction = batchWhole.Fraction();
+    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.DoneCounter()));
+    const double fraction = batchWhole_.Fraction();
     ui->suiProgressBar2->setValue(static_cast<int>(fraction * 100));
     const auto elapsed =
-        std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - batchStart)
+        std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - batchStart_)
             .count();
     ui->lTimeElapsed->setText(ToQt(MinutesSeconds(elapsed)));
-    ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batchWhole.EstimatedSec(elapsed))));
+    ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batchWhole_.EstimatedSec(elapsed))));
     const int percent = static_cast<int>(fraction * 100);
-    if (percent != taskbarPercent) {
-        taskbarPercent = percent;
+    if (percent != taskbarPercent_) {
+        taskbarPercent_ = percent;
         platform::SetTaskbarProgress(percent / 100.0, true);
     }
 }
@@ -136,37 +136,37 @@ TConvertJob TfrmConvert::JobOf(const std::string& input, const std::string& outp
 }
 
 void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
-    const int whole = static_cast<int>(queue.Progress(percent) * 100);
-    if (whole == taskbarPercent)
+    const int whole = static_cast<int>(queue_.Progress(percent) * 100);
+    if (whole == taskbarPercent_)
         return;
-    taskbarPercent = whole;
+    taskbarPercent_ = whole;
     platform::SetTaskbarProgress(whole / 100.0, true);
 }
 
 void TfrmConvert::FormShow() {
-    queue.ClearFailures();
-    batchStart = MonotonicClock::now();
-    runner->Run();
+    queue_.ClearFailures();
+    batchStart_ = MonotonicClock::now();
+    runner_->Run();
 }
 
 void TfrmConvert::StartFailed(const std::exception& error) {
-    startFailed = true;
+    startFailed_ = true;
     platform::ShowDefaultErrorBox(ToQt(error.what()));
     // "Stop" or a close while the box was open has ended the batch already; otherwise the
     // files not started are recorded as failed.
 }
 
 void TfrmConvert::FormClose() {
-    runner->Stop();
+    runner_->Stop();
     QWidget* owner = parentWidget();
-    endedInBackground = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
-    if (taskbarPercent >= 0)
+    endedInBackground_ = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
+    if (taskbarPercent_ >= 0)
         platform::SetTaskbarProgress(0, false);
 }
 
 void TfrmConvert::WMConvertInfo(std::int32_t index, const TProcessInfo& info) {
-    if (runner->Jobs() > 1) {
-        batchWhole.Update(index, info.Percent, info.DurationSec);
+    if (runner_->Jobs() > 1) {
+        batchWhole_.Update(index, info.Percent, info.DurationSec);
         ShowWhole();
         return;
     }
@@ -177,40 +177,40 @@ void TfrmConvert::WMConvertInfo(std::int32_t index, const TProcessInfo& info) {
 }
 
 void TfrmConvert::Completed(std::int32_t index, const TProcessInfo& info) {
-    batchWhole.Finish(index);
+    batchWhole_.Finish(index);
     // "Stop" or a close while the message is open ends the batch; the batch waits for it.
     if (info.Status == kStatusInUse)
-        ShowAppMessage(this, PathToQt(runner->OutputOf(index)) + ToQt(strings::kFileInUse),
+        ShowAppMessage(this, PathToQt(runner_->OutputOf(index)) + ToQt(strings::kFileInUse),
                        platform::MessageIcon::Error);
     // Once the file has been counted.
-    if (runner->Jobs() > 1)
+    if (runner_->Jobs() > 1)
         QTimer::singleShot(0, this, [this] {
-            if (!batchOver)
+            if (!batchOver_)
                 ShowWhole();
         });
 }
 
 bool TfrmConvert::AddFiles(std::vector<std::string> files) {
-    if (batchOver || files.empty())
-        return !batchOver;
-    queue.Append(std::move(files));
-    if (runner->Jobs() > 1) {
+    if (batchOver_ || files.empty())
+        return !batchOver_;
+    queue_.Append(std::move(files));
+    if (runner_->Jobs() > 1) {
         ShowWhole();
-        runner->FilesAdded();
-    } else if (!queue.Finished()) {
-        setWindowTitle(ToQt(queue.Caption()));
+        runner_->FilesAdded();
+    } else if (!queue_.Finished()) {
+        setWindowTitle(ToQt(queue_.Caption()));
     }
     return true;
 }
 
 void TfrmConvert::bStopClick() {
-    runner->Stop();
+    runner_->Stop();
     done(kResultAbort);
 }
 
 void TfrmConvert::done(int result) {
-    if (!batchOver) {
-        batchOver = true;
+    if (!batchOver_) {
+        batchOver_ = true;
         FormClose();
     }
     QDialog::done(result);
@@ -225,8 +225,8 @@ bool TfrmConvert::event(QEvent* event) {
         // The record goes with the event, which Qt frees after this handler. A notice that
         // still arrives after the batch ended is dropped.
         auto* notice = static_cast<TConvertInfoEvent*>(event);
-        if (!batchOver)
-            runner->Notice(notice->Sender(), notice->Info());
+        if (!batchOver_)
+            runner_->Notice(notice->Sender(), notice->Info());
         return true;
     }
     return QDialog::event(event);
@@ -234,7 +234,7 @@ bool TfrmConvert::event(QEvent* event) {
 
 void TfrmConvert::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (FirstShow(event, shown))
+    if (FirstShow(event, shown_))
         FormShow();
 }
 

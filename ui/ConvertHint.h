@@ -50,8 +50,8 @@ public:
     bool UseDefaultFFmpeg = true;
 
     // The input names of the failed files, each followed by ", "; read after the window closed.
-    const std::string& FailedList() const { return queue.FailedList; }
-    const TBatchQueue& Queue() const { return queue; }
+    const std::string& FailedList() const { return queue_.FailedList; }
+    const TBatchQueue& Queue() const { return queue_; }
 
     // Adds files at the end of the batch under way; its caption's total grows. False once the
     // batch has ended: the files were not taken.
@@ -59,9 +59,9 @@ public:
 
     // Neither this window nor its owner was the active window when the batch ended: the user
     // was elsewhere.
-    bool EndedInBackground() const { return endedInBackground; }
+    bool EndedInBackground() const { return endedInBackground_; }
     // Every file had its turn: the batch was not stopped or closed.
-    bool EndedByItself() const { return endedByItself; }
+    bool EndedByItself() const { return endedByItself_; }
 
     void done(int result) override;
     void reject() override;
@@ -94,20 +94,20 @@ private:
     void ShowBatchProgress(std::int32_t percent);
 
     std::unique_ptr<Ui::TfrmConvert> ui;
-    const ISettingsView& mainWindow;
-    TConvertProcess& process;
-    TBatchQueue queue;
-    std::unique_ptr<TBatchRunner> runner;
-    TBatchProgress batchWhole;
-    MonotonicClock::time_point batchStart{};
-    bool startFailed = false;
-    bool shown = false;
+    const ISettingsView& mainWindow_;
+    TConvertProcess& process_;
+    TBatchQueue queue_;
+    std::unique_ptr<TBatchRunner> runner_;
+    TBatchProgress batchWhole_;
+    MonotonicClock::time_point batchStart_{};
+    bool startFailed_ = false;
+    bool shown_ = false;
     // Set once the batch has ended (last file, "Stop" or a close): any notice that still
     // arrives belongs to a finished batch and is dropped.
-    bool batchOver = false;
-    bool endedInBackground = false;
-    bool endedByItself = false;
-    int taskbarPercent = -1;
+    bool batchOver_ = false;
+    bool endedInBackground_ = false;
+    bool endedByItself_ = false;
+    int taskbarPercent_ = -1;
 };
 
 } // namespace kestrine

@@ -101,10 +101,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
     EnterTogglesCheckBox(ui->cbSameInput);
     setAcceptDrops(true);
-    notifier = new platform::DesktopNotifier(this);
-    pendingTimer = new QTimer(this);
-    pendingTimer->setSingleShot(true);
-    connect(pendingTimer, &QTimer::timeout, this, &TfrmMain::StartPending);
+    notifier_ = new platform::DesktopNotifier(this);
+    pendingTimer_ = new QTimer(this);
+    pendingTimer_->setSingleShot(true);
+    connect(pendingTimer_, &QTimer::timeout, this, &TfrmMain::StartPending);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
@@ -174,14 +174,14 @@ void TfrmMain::BuildJobsMenu(QMenu* menu) {
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, value = choice.value] { jobs = value; });
+        connect(item, &QAction::triggered, this, [this, value = choice.value] { jobs_ = value; });
     }
     // The radio mark follows the setting whenever the menu opens.
     connect(sub, &QMenu::aboutToShow, this, [this, sub] {
         const QList<QAction*> items = sub->actions();
         const int values[] = {1, 2, 4, kJobsAllCores};
         for (int i = 0; i < items.size() && i < 4; ++i)
-            items[i]->setChecked(values[i] == jobs);
+            items[i]->setChecked(values[i] == jobs_);
     });
 }
 
@@ -200,30 +200,30 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
         QAction* item = sub->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
-        item->setChecked(action == whenDone);
+        item->setChecked(action == whenDone_);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, action = action] { whenDone = action; });
+        connect(item, &QAction::triggered, this, [this, action = action] { whenDone_ = action; });
     }
 }
 
 void TfrmMain::FormCreate() {
     setWindowTitle(ToQt(strings::kAppTitle));
-    convertProcess = std::make_unique<TConvertProcess>();
-    convertProcess->ConfirmOverwrite = AskOverwrite;
+    convertProcess_ = std::make_unique<TConvertProcess>();
+    convertProcess_->ConfirmOverwrite = AskOverwrite;
     LoadOrSaveSettings(*this, true);
-    sameInputDir.clear();
-    lastInputDir.clear();
+    sameInputDir_.clear();
+    lastInputDir_.clear();
     RefreshExtLabel();
 }
 
 void TfrmMain::FormShow() {
-    ui->eOutputFolder->setText(PathToQt(outputDir));
+    ui->eOutputFolder->setText(PathToQt(outputDir_));
     ui->imgTitle->setGeometry(0, 0, width(), 50);
     ui->lUpdate->move(width() - ui->lUpdate->width() - 10, ui->lUpdate->y());
     ui->iUpdate->move(ui->lUpdate->x() - 20, ui->iUpdate->y());
     // Every profile item, and only those, runs TypeMenuClick; wired once, however often shown.
-    if (!profileItemsWired) {
-        profileItemsWired = true;
+    if (!profileItemsWired_) {
+        profileItemsWired_ = true;
         for (QAction* top : pmType->actions()) {
             if (QMenu* sub = top->menu()) {
                 for (QAction* item : sub->actions())
@@ -242,12 +242,12 @@ void TfrmMain::FormClose() {
     } catch (const Exception& error) {
         qWarning("%s", error.what());
     }
-    convertProcess.reset();
+    convertProcess_.reset();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (FirstShow(event, shown)) {
+    if (FirstShow(event, shown_)) {
         if (const QScreen* where = screen())
             move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
@@ -256,8 +256,8 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!closed) {
-        closed = true;
+    if (!closed_) {
+        closed_ = true;
         FormClose();
     }
     event->accept();
@@ -337,7 +337,7 @@ void TfrmMain::miManualConvertClick() {
 }
 
 void TfrmMain::iAboutClick() {
-    UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg);
+    UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg_);
     // The menu's top-left corner at the pointer, whichever opener ran, the shortcut included.
     suiPopupMenu1->popup(QCursor::pos());
 }
@@ -361,14 +361,14 @@ void TfrmMain::About1Click() {
 
 void TfrmMain::UseanotherFFMpeg1Click() {
     TfrmUseFFmpeg frmUseFFmpeg(this);
-    frmUseFFmpeg.SetPath(PathToQt(anotherFFmpegPath));
-    frmUseFFmpeg.SetNotUseAnother(useDefaultFFmpeg);
+    frmUseFFmpeg.SetPath(PathToQt(anotherFFmpegPath_));
+    frmUseFFmpeg.SetNotUseAnother(useDefaultFFmpeg_);
     if (frmUseFFmpeg.exec() == QDialog::Accepted) {
-        anotherFFmpegPath = PathFromQt(frmUseFFmpeg.Path());
-        useDefaultFFmpeg = frmUseFFmpeg.NotUseAnother();
+        anotherFFmpegPath_ = PathFromQt(frmUseFFmpeg.Path());
+        useDefaultFFmpeg_ = frmUseFFmpeg.NotUseAnother();
     }
     // Choosing the item has already flipped its mark; it follows the field whatever the result.
-    UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg);
+    UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg_);
 }
 
 void TfrmMain::bBrowserClick() {
@@ -378,19 +378,19 @@ void TfrmMain::bBrowserClick() {
     if (!BrowseForFolder(std::string(strings::kSelectOutputDir), std::string(), folder))
         return;
     ui->eOutputFolder->setText(PathToQt(folder));
-    outputDir = OutputFolderText();
+    outputDir_ = OutputFolderText();
 }
 
 void TfrmMain::bShowFilesClick() {
-    if (SameInput() && !sameInputDir.empty())
-        outputDir = sameInputDir;
+    if (SameInput() && !sameInputDir_.empty())
+        outputDir_ = sameInputDir_;
     else
-        outputDir = OutputFolderText();
-    if (DirectoryExists(outputDir)) {
-        platform::OpenFolder(PathToQt(outputDir));
+        outputDir_ = OutputFolderText();
+    if (DirectoryExists(outputDir_)) {
+        platform::OpenFolder(PathToQt(outputDir_));
         return;
     }
-    ShowAppMessage(this, PathToQt(outputDir) + ToQt(",") + ToQt(strings::kOutputDirMissing),
+    ShowAppMessage(this, PathToQt(outputDir_) + ToQt(",") + ToQt(strings::kOutputDirMissing),
                    platform::MessageIcon::Error);
 }
 

@@ -41,8 +41,8 @@ public:
     ~TfrmMain() override;
 
     // The values the settings store reads and writes.
-    std::string OutputDir() const override { return outputDir; }
-    void SetOutputDir(const std::string& dir) override { outputDir = dir; }
+    std::string OutputDir() const override { return outputDir_; }
+    void SetOutputDir(const std::string& dir) override { outputDir_ = dir; }
     std::string OutputFolderText() const override;
     std::string ProfileText() const override;
     // Sets the text of fpType and its hint; the extension label follows.
@@ -50,19 +50,19 @@ public:
     bool SameInput() const override;
     // Through the box's setter: cbSameInputClick runs when the tick changes.
     void SetSameInput(bool checked) override;
-    std::string AnotherFFmpegPath() const override { return anotherFFmpegPath; }
-    void SetAnotherFFmpegPath(const std::string& path) override { anotherFFmpegPath = path; }
-    bool UseDefaultFFmpeg() const override { return useDefaultFFmpeg; }
-    void SetUseDefaultFFmpeg(bool useDefault) override { useDefaultFFmpeg = useDefault; }
-    int Jobs() const override { return jobs; }
-    void SetJobs(int value) override { jobs = value; }
+    std::string AnotherFFmpegPath() const override { return anotherFFmpegPath_; }
+    void SetAnotherFFmpegPath(const std::string& path) override { anotherFFmpegPath_ = path; }
+    bool UseDefaultFFmpeg() const override { return useDefaultFFmpeg_; }
+    void SetUseDefaultFFmpeg(bool useDefault) override { useDefaultFFmpeg_ = useDefault; }
+    int Jobs() const override { return jobs_; }
+    void SetJobs(int value) override { jobs_ = value; }
 
     // The program's one conversion process, from creation to closing (null afterwards).
-    TConvertProcess* ConvertProcess() const { return convertProcess.get(); }
+    TConvertProcess* ConvertProcess() const { return convertProcess_.get(); }
 
     // Folders of the input files picked by the last "Convert..." (with trailing "/"), this run.
-    const std::string& SameInputDir() const { return sameInputDir; }
-    const std::string& LastInputDir() const { return lastInputDir; }
+    const std::string& SameInputDir() const { return sameInputDir_; }
+    const std::string& LastInputDir() const { return lastInputDir_; }
 
     // The FFmpeg arguments and the output extension of the current profile text.
     std::string GetProfileParams() const;
@@ -80,9 +80,9 @@ public:
     void ConvertFiles(std::vector<std::string> paths);
 
     // "When the batch ends" of the Advanced menu: for this run only, never saved.
-    platform::PowerAction WhenDone() const { return whenDone; }
+    platform::PowerAction WhenDone() const { return whenDone_; }
     // The countdown's length before suspending or powering off (60 s).
-    void SetWhenDoneDelay(int seconds) { whenDoneSeconds = seconds; }
+    void SetWhenDoneDelay(int seconds) { whenDoneSeconds_ = seconds; }
     // The countdown while it runs, else null.
     TfrmWhenDone* WhenDoneCountdown() const;
 
@@ -149,7 +149,7 @@ private:
     bool TakesDrops() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    std::unique_ptr<TConvertProcess> convertProcess;
+    std::unique_ptr<TConvertProcess> convertProcess_;
     QMenu* pmType = nullptr;
     QAction* miManualConvert = nullptr;
     QAction* aTotal = nullptr;
@@ -157,28 +157,28 @@ private:
     QMenu* suiPopupMenu1 = nullptr;
     QAction* UseanotherFFMpeg1 = nullptr;
 
-    std::string sameInputDir;
-    std::string lastInputDir;
-    std::string outputDir;
-    std::string anotherFFmpegPath;
-    bool useDefaultFFmpeg = true;
-    int jobs = 1; // setting Jobs
+    std::string sameInputDir_;
+    std::string lastInputDir_;
+    std::string outputDir_;
+    std::string anotherFFmpegPath_;
+    bool useDefaultFFmpeg_ = true;
+    int jobs_ = 1; // setting Jobs
     // The file dialog's starting folder: kept from one "Convert..." to the next, changed only
     // to a last input folder that still exists.
-    QString openDialogFolder;
-    bool shown = false;
-    bool profileItemsWired = false;
-    bool closed = false;
+    QString openDialogFolder_;
+    bool shown_ = false;
+    bool profileItemsWired_ = false;
+    bool closed_ = false;
     // The progress window while its batch runs; files that arrive then join it.
-    TfrmConvert* frmConvertRunning = nullptr;
-    bool inConvertFlow = false;
-    std::vector<std::string> pendingFiles;
-    QTimer* pendingTimer = nullptr;
+    TfrmConvert* frmConvertRunning_ = nullptr;
+    bool inConvertFlow_ = false;
+    std::vector<std::string> pendingFiles_;
+    QTimer* pendingTimer_ = nullptr;
     // Says that a batch has ended when the user was elsewhere.
-    platform::DesktopNotifier* notifier = nullptr;
-    platform::PowerAction whenDone = platform::PowerAction::None;
-    int whenDoneSeconds = 60;
-    QPointer<TfrmWhenDone> countdown;
+    platform::DesktopNotifier* notifier_ = nullptr;
+    platform::PowerAction whenDone_ = platform::PowerAction::None;
+    int whenDoneSeconds_ = 60;
+    QPointer<TfrmWhenDone> countdown_;
 };
 
 } // namespace kestrine

@@ -78,18 +78,18 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& paths) {
 } // namespace
 
 bool TfrmMain::ConvertChecks() {
-    if (!convertProcess)
+    if (!convertProcess_)
         return false;
     if (!SameInput()) {
-        outputDir = OutputFolderText();
-        if (!DirectoryExists(outputDir)) {
-            const QString question = PathToQt(outputDir) + ToQt(",") +
+        outputDir_ = OutputFolderText();
+        if (!DirectoryExists(outputDir_)) {
+            const QString question = PathToQt(outputDir_) + ToQt(",") +
                                      ToQt(strings::kOutputDirMissing) + QLatin1Char('\n') +
                                      ToQt(strings::kCreateDirQuestion);
             if (ShowAppMessage(this, question, platform::MessageIcon::Information,
                                platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
                 return false;
-            if (!ForceDirectories(outputDir))
+            if (!ForceDirectories(outputDir_))
                 return false;
         }
     }
@@ -97,9 +97,9 @@ bool TfrmMain::ConvertChecks() {
         ShowAppMessage(this, ToQt(strings::kChooseFormat), platform::MessageIcon::Information);
         return false;
     }
-    if (!useDefaultFFmpeg && !platform::FileExists(anotherFFmpegPath)) {
+    if (!useDefaultFFmpeg_ && !platform::FileExists(anotherFFmpegPath_)) {
         ShowAppMessage(this,
-                       PathToQt(anotherFFmpegPath) + ToQt(". ") + ToQt(strings::kFFmpegMissing),
+                       PathToQt(anotherFFmpegPath_) + ToQt(". ") + ToQt(strings::kFFmpegMissing),
                        platform::MessageIcon::Information);
         return false;
     }
@@ -109,34 +109,34 @@ bool TfrmMain::ConvertChecks() {
 void TfrmMain::RunBatch(std::vector<std::string> files) {
     const std::string folder = IncludeTrailingPathDelimiter(ExtractFilePath(files.front()));
     if (SameInput())
-        sameInputDir = folder;
-    lastInputDir = folder;
+        sameInputDir_ = folder;
+    lastInputDir_ = folder;
 
     // The computer stays awake while the batch runs.
     platform::SleepInhibitor awake;
     awake.Acquire(ToQt(BatchWhy(files.size())));
-    TfrmConvert frmConvert(this, *this, *convertProcess, std::move(files), JobsToRun(jobs));
+    TfrmConvert frmConvert(this, *this, *convertProcess_, std::move(files), JobsToRun(jobs_));
     frmConvert.Ext = GetProfileExt();
     frmConvert.Params = GetProfileParams();
-    frmConvert.FFmpegPath = anotherFFmpegPath;
-    frmConvert.UseDefaultFFmpeg = useDefaultFFmpeg;
+    frmConvert.FFmpegPath = anotherFFmpegPath_;
+    frmConvert.UseDefaultFFmpeg = useDefaultFFmpeg_;
     {
         struct Running {
             TfrmConvert*& slot;
             ~Running() { slot = nullptr; }
-        } running{frmConvertRunning};
-        frmConvertRunning = &frmConvert;
+        } running{frmConvertRunning_};
+        frmConvertRunning_ = &frmConvert;
         frmConvert.exec();
     }
     awake.Release();
     // A batch that ended by itself, not by "Stop" or a close: the countdown starts now, in
     // front of the end message below, so that an unattended batch does suspend or power off.
-    if (frmConvert.EndedByItself() && whenDone != platform::PowerAction::None)
+    if (frmConvert.EndedByItself() && whenDone_ != platform::PowerAction::None)
         QTimer::singleShot(0, this, &TfrmMain::StartWhenDone);
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     if (frmConvert.EndedInBackground())
-        notifier->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
-                         PathToQt(SameInput() ? sameInputDir : outputDir));
+        notifier_->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
+                          PathToQt(SameInput() ? sameInputDir_ : outputDir_));
     // The names in the message, and why each failed under "Show Details...". "Retry" converts
     // again the files whose reason may have passed.
     if (!frmConvert.FailedList().empty()) {
@@ -153,16 +153,16 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
 void TfrmMain::bConvertClick() {
     // Whatever fails in here ends the click, with its reason in the error box.
     ShowingFailures([this] {
-        const FlagScope flow(inConvertFlow);
+        const FlagScope flow(inConvertFlow_);
         if (!ConvertChecks())
             return;
 
-        if (DirectoryExists(lastInputDir))
-            openDialogFolder = PathToQt(lastInputDir);
+        if (DirectoryExists(lastInputDir_))
+            openDialogFolder_ = PathToQt(lastInputDir_);
         platform::OpenFilesRequest request;
         request.owner = this;
         request.title = QStringLiteral("Select one or more video files");
-        request.startFolder = openDialogFolder;
+        request.startFolder = openDialogFolder_;
         request.filter = QStringLiteral("All files (*)");
         request.multiple = true;
         const QStringList picked = platform::GetOpenFileNames(request);
@@ -178,41 +178,41 @@ void TfrmMain::bConvertClick() {
 
 void TfrmMain::ConvertFiles(std::vector<std::string> paths) {
     std::vector<std::string> files = ExpandFolders(paths);
-    if (files.empty() || closed)
+    if (files.empty() || closed_)
         return;
-    if (frmConvertRunning != nullptr && frmConvertRunning->AddFiles(files))
+    if (frmConvertRunning_ != nullptr && frmConvertRunning_->AddFiles(files))
         return;
-    pendingFiles.insert(pendingFiles.end(), std::make_move_iterator(files.begin()),
-                        std::make_move_iterator(files.end()));
-    if (!pendingTimer->isActive())
-        pendingTimer->start(0);
+    pendingFiles_.insert(pendingFiles_.end(), std::make_move_iterator(files.begin()),
+                         std::make_move_iterator(files.end()));
+    if (!pendingTimer_->isActive())
+        pendingTimer_->start(0);
 }
 
 bool TfrmMain::Busy() const {
-    return inConvertFlow || frmConvertRunning != nullptr ||
+    return inConvertFlow_ || frmConvertRunning_ != nullptr ||
            QApplication::activeModalWidget() != nullptr ||
            QApplication::activePopupWidget() != nullptr;
 }
 
 void TfrmMain::StartPending() {
-    if (pendingFiles.empty() || closed)
+    if (pendingFiles_.empty() || closed_)
         return;
     if (Busy()) {
         // Checked again shortly: no signal tells when the last modal window has gone.
-        pendingTimer->start(kPendingRetryMs);
+        pendingTimer_->start(kPendingRetryMs);
         return;
     }
-    std::vector<std::string> files = std::move(pendingFiles);
-    pendingFiles.clear();
+    std::vector<std::string> files = std::move(pendingFiles_);
+    pendingFiles_.clear();
     // As "Convert...": whatever fails in here ends the start, with its reason in the error box.
     ShowingFailures([this, &files] {
-        const FlagScope flow(inConvertFlow);
+        const FlagScope flow(inConvertFlow_);
         if (ConvertChecks())
             RunBatch(std::move(files));
     });
     // Files that came while the checks' boxes or the end message were up.
-    if (!pendingFiles.empty() && !pendingTimer->isActive())
-        pendingTimer->start(0);
+    if (!pendingFiles_.empty() && !pendingTimer_->isActive())
+        pendingTimer_->start(0);
 }
 
 std::vector<std::string> TfrmMain::DroppedFiles(const QMimeData& data) {
@@ -235,7 +235,7 @@ std::vector<std::string> TfrmMain::DroppedFiles(const QMimeData& data) {
 }
 
 bool TfrmMain::TakesDrops() const {
-    return !closed && !Busy();
+    return !closed_ && !Busy();
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -264,24 +264,24 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 }
 
 TfrmWhenDone* TfrmMain::WhenDoneCountdown() const {
-    return countdown.data();
+    return countdown_.data();
 }
 
 void TfrmMain::StartWhenDone() {
     // A batch that began meanwhile (files handed over at the end) decides by its own end.
-    if (closed || whenDone == platform::PowerAction::None || countdown ||
-        frmConvertRunning != nullptr)
+    if (closed_ || whenDone_ == platform::PowerAction::None || countdown_ ||
+        frmConvertRunning_ != nullptr)
         return;
-    const platform::PowerAction action = whenDone;
-    countdown = new TfrmWhenDone(this, action, whenDoneSeconds);
-    countdown->setAttribute(Qt::WA_DeleteOnClose);
+    const platform::PowerAction action = whenDone_;
+    countdown_ = new TfrmWhenDone(this, action, whenDoneSeconds_);
+    countdown_->setAttribute(Qt::WA_DeleteOnClose);
     // In front of everything, the end message included, which waits behind it.
-    countdown->setWindowModality(Qt::ApplicationModal);
-    connect(countdown, &QDialog::finished, this, [this, action](int result) {
+    countdown_->setWindowModality(Qt::ApplicationModal);
+    connect(countdown_, &QDialog::finished, this, [this, action](int result) {
         if (result != QDialog::Accepted)
             return;
         platform::RequestPowerAction(action, this, [this, action](const QString& error) {
-            if (error.isEmpty() || closed)
+            if (error.isEmpty() || closed_)
                 return;
             ShowAppMessage(this,
                            (action == platform::PowerAction::Suspend
@@ -291,7 +291,7 @@ void TfrmMain::StartWhenDone() {
                            platform::MessageIcon::Error);
         });
     });
-    countdown->show();
+    countdown_->show();
 }
 
 } // namespace kestrine
