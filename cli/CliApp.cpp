@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "base/Text.h"
+#include "batch/BatchTexts.h"
 #include "engine/BatchQueue.h"
 #include "engine/BatchRunner.h"
 #include "engine/CommandLine.h"
@@ -98,12 +99,11 @@ private:
                 StopBatch();
         };
         // A file that is not there, or a folder, fails by itself; the rest goes on.
-        client.Refusal = [this](std::int32_t index) -> std::string {
+        client.Refusal = [this](std::int32_t index) {
             const std::string& input = Input(index);
-            if (platform::FileExists(input))
-                return {};
-            return std::string(platform::DirectoryExists(input) ? reasons::kInputIsFolder
-                                                                : reasons::kNoSuchInput);
+            TFailure refusal = RefusalOf(input, queue_.OutputPath(input));
+            // The engine tells an output that is the input itself.
+            return refusal.kind == TFailureKind::OutputIsInput ? TFailure{} : refusal;
         };
         client.JobOf = [this](std::int32_t index, const std::string& output) {
             return JobOf(options_, Input(index), output, this);
@@ -114,12 +114,14 @@ private:
         client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
             Completion(index, info);
         };
-        client.Failed = [this](std::int32_t, const TFileReason& failure) {
+        client.Failed = [this](std::int32_t, const TFileFailure& failure) {
             err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
         };
         // FFmpeg cannot be run at all: no later file would start either.
         client.StartFailed = [this](std::int32_t index, const std::exception& e) {
-            err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": " << e.what() << '\n';
+            const auto* start = dynamic_cast<const TStartError*>(&e);
+            err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": "
+                 << (start ? StartErrorText(start->Failure()) : std::string(e.what())) << '\n';
         };
         client.Ended = [this] { Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed); };
         return client;
@@ -254,23 +256,23 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     for (; !queue.Finished(); queue.MoveNext()) {
         const TConvertJob job =
             JobOf(options, queue.CurrentInput(), queue.CurrentOutput(), nullptr);
-        if (!platform::FileExists(job.InputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
-                << (platform::DirectoryExists(job.InputFile) ? reasons::kInputIsFolder
-                                                             : reasons::kNoSuchInput)
+        if (const TFailure refusal = RefusalOf(job.InputFile, job.OutputFile); refusal.Failed()) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << ReasonText(refusal)
                 << '\n';
-            code = kExitSomeFailed;
-            continue;
-        }
-        if (platform::IsSameFile(job.InputFile, job.OutputFile)) {
-            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
-                << reasons::kOutputIsInput << '\n';
             code = kExitSomeFailed;
             continue;
         }
         try {
             const TLaunch launch = engine.Launch(job, false);
             out << ShellCommand(launch.Program, launch.Arguments) << '\n';
+        } catch (const TStartError& e) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
+                << StartErrorText(e.Failure()) << '\n';
+            code = kExitSomeFailed;
+        } catch (const TRefusal& e) {
+            err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": "
+                << ReasonText(e.Failure()) << '\n';
+            code = kExitSomeFailed;
         } catch (const Exception& e) {
             err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << e.what() << '\n';
             code = kExitSomeFailed;
@@ -388,7 +390,7 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
         code = batch.Run();
     }
 
-    if (const std::string failed = queue.FailedMessage(); !failed.empty())
+    if (const std::string failed = FailedMessage(queue.FailedList); !failed.empty())
         out << failed << std::endl;
     // Only after a batch that ended by itself, not one stopped by a signal.
     if (code < kExitSignalBase)

@@ -1,7 +1,6 @@
 #include "engine/BatchQueue.h"
 
 #include "base/Paths.h"
-#include "base/Strings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,12 +14,6 @@ std::string OutputPathOf(std::string_view input, std::string_view ext, bool same
     return IncludeTrailingPathDelimiter(outputFolder) + ChangeFileExt(ExtractFileName(input), ext);
 }
 
-std::string FailedMessage(std::string_view failedList) {
-    if (failedList.empty())
-        return {};
-    return std::string(failedList) + std::string(strings::kConversionFailed);
-}
-
 std::string TBatchQueue::OutputPath(std::string_view input) const {
     return OutputPathOf(input, Ext, SameAsInput, OutputFolder);
 }
@@ -29,36 +22,31 @@ std::string TBatchQueue::Counter() const {
     return "(" + std::to_string(Index + 1) + "/" + std::to_string(Count()) + ")";
 }
 
-std::string TBatchQueue::Caption() const {
-    return std::string(strings::kAppTitle) + " " + Counter();
-}
-
 std::string TBatchQueue::DoneCounter() const {
     return "(" + std::to_string(std::min(Index, Count())) + "/" + std::to_string(Count()) + ")";
 }
 
-void TBatchQueue::RecordFailure(std::string reason) {
-    (void)RecordFailureAt(Index, std::move(reason));
+void TBatchQueue::RecordFailure(TFailure failure) {
+    (void)RecordFailureAt(Index, std::move(failure));
 }
 
-TFileReason TBatchQueue::RecordFailureAt(std::int32_t index, std::string reason) {
+TFileFailure TBatchQueue::RecordFailureAt(std::int32_t index, TFailure failure) {
     const std::string& path = Files.at(static_cast<std::size_t>(index));
     std::string name = ExtractFileName(path);
-    const bool mayPass = ReasonMayPass(reason);
     const auto place = std::upper_bound(failedIndex_.begin(), failedIndex_.end(), index);
     const auto offset = place - failedIndex_.begin();
     const bool last = place == failedIndex_.end();
     failedIndex_.insert(place, index);
-    const TFileReason failure = *Failures.insert(
-        Failures.begin() + offset, {std::move(name), std::move(reason), path, mayPass});
+    const TFileFailure recorded =
+        *Failures.insert(Failures.begin() + offset, {std::move(name), path, std::move(failure)});
     if (last) {
-        FailedList += failure.Name + ", ";
+        FailedList += recorded.Name + ", ";
     } else {
         FailedList.clear();
-        for (const TFileReason& each : Failures)
+        for (const TFileFailure& each : Failures)
             FailedList += each.Name + ", ";
     }
-    return failure;
+    return recorded;
 }
 
 void TBatchQueue::ClearFailures() {
@@ -67,14 +55,14 @@ void TBatchQueue::ClearFailures() {
     failedIndex_.clear();
 }
 
-void TBatchQueue::FailRest(std::string_view reason) {
+void TBatchQueue::FailRest(const TFailure& failure) {
     for (; !Finished(); MoveNext())
-        RecordFailure(std::string(reason));
+        RecordFailure(failure);
 }
 
 bool TBatchQueue::Complete(const TProcessInfo& completion) {
     if (!completion.Converted())
-        RecordFailure(completion.Reason);
+        RecordFailure(completion.Failure);
     else
         ++ConvertedCount;
     return MoveNext();
@@ -147,22 +135,10 @@ std::int64_t TBatchProgress::EstimatedSec(std::int64_t elapsedSec) const {
 
 std::vector<std::string> TBatchQueue::RetryFiles() const {
     std::vector<std::string> files;
-    for (const TFileReason& failure : Failures)
-        if (failure.MayPass)
+    for (const TFileFailure& failure : Failures)
+        if (failure.MayPass())
             files.push_back(failure.Path);
     return files;
-}
-
-std::string BatchWhy(std::size_t files) {
-    return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
-}
-
-std::string TBatchQueue::Summary() const {
-    std::string text = std::to_string(ConvertedCount) +
-                       (ConvertedCount == 1 ? " file converted" : " files converted");
-    if (!Failures.empty())
-        text += ", " + std::to_string(Failures.size()) + " failed";
-    return text;
 }
 
 } // namespace kestrine

@@ -1,10 +1,10 @@
 #pragma once
 
 // The batch of one "Convert...": the chosen input files converted one after another, the output
-// path of each, and the names of those that failed. Toolkit-free: the progress window and
-// kestrine-cli both drive it and show what it holds.
+// path of each, and the names of those that failed with the failure of each. Toolkit-free: the
+// batch controller drives it, the progress window and kestrine-cli show what it holds.
 
-#include "engine/FailureReason.h"
+#include "engine/Failure.h"
 #include "engine/ProcessInfo.h"
 
 #include <cstdint>
@@ -19,12 +19,14 @@ namespace kestrine {
 std::string OutputPathOf(std::string_view input, std::string_view ext, bool sameAsInput,
                          std::string_view outputFolder);
 
-// The message the main window shows after a batch: the failed names, then "file conversion
-// failed."; "" when nothing failed.
-std::string FailedMessage(std::string_view failedList);
+// A file that failed, with its failure.
+struct TFileFailure {
+    std::string Name; // without folder
+    std::string Path; // the input as given, folder and all
+    TFailure Failure;
 
-// What the computer is kept awake for, as the desktop shows it: "Converting 3 files".
-std::string BatchWhy(std::size_t files);
+    bool MayPass() const { return kestrine::MayPass(Failure.kind); }
+};
 
 class TBatchQueue {
 public:
@@ -40,8 +42,8 @@ public:
     // Input file names (without folder) of the failed files, each followed by ", ", in the
     // order of the inputs.
     std::string FailedList;
-    // The same files with the reason of each, in the same order.
-    std::vector<TFileReason> Failures;
+    // The same files with the failure of each, in the same order.
+    std::vector<TFileFailure> Failures;
     // The files that converted.
     std::int32_t ConvertedCount = 0;
 
@@ -55,20 +57,18 @@ public:
 
     // "(2/5)" for the second of five files.
     std::string Counter() const;
-    // The progress window's caption: "Kestrine with FFmpeg (2/5)".
-    std::string Caption() const;
     // A batch of several at once: "(2/5)" when two of five files are done.
     std::string DoneCounter() const;
 
-    // Adds the current file's name to FailedList, and it with its reason to Failures.
-    void RecordFailure(std::string reason);
+    // Adds the current file's name to FailedList, and it with its failure to Failures.
+    void RecordFailure(TFailure failure);
     // The same for the file at index: its place among the failures is that of its input.
     // Returns the failure as recorded.
-    TFileReason RecordFailureAt(std::int32_t index, std::string reason);
+    TFileFailure RecordFailureAt(std::int32_t index, TFailure failure);
     // Empties FailedList and Failures.
     void ClearFailures();
-    // Records the current file and every one after it as failed with reason, and ends the batch.
-    void FailRest(std::string_view reason);
+    // Records the current file and every one after it as failed, and ends the batch.
+    void FailRest(const TFailure& failure);
     // Handles the completion notice of the current file: records it as failed unless it
     // converted, then moves on. Returns true when another file is to be started.
     bool Complete(const TProcessInfo& completion);
@@ -78,15 +78,9 @@ public:
     void Append(std::vector<std::string> files);
     // How much of the whole batch is done, 0 to 1, while the current file is at percent.
     double Progress(std::int32_t percent) const;
-    // What the batch came to: "3 files converted, 1 failed", "1 file converted".
-    std::string Summary() const;
 
-    // The failed files whose reason may pass (ReasonMayPass), in order: what "Retry" converts.
+    // The failed files whose failure may pass (MayPass), in order: what "Retry" converts.
     std::vector<std::string> RetryFiles() const;
-
-    std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
-    // The reasons, one file a line ("name: reason"); "" when nothing failed.
-    std::string FailedDetails() const { return ReasonsText(Failures); }
 
 private:
     std::vector<std::int32_t> failedIndex_; // the input index of each of Failures

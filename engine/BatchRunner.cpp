@@ -1,5 +1,7 @@
 #include "engine/BatchRunner.h"
 
+#include "platform/FileInUse.h"
+
 #include <algorithm>
 #include <sched.h>
 
@@ -126,9 +128,9 @@ bool TBatchRunner::StartNext() {
         }))
         return false;
     if (client_.Refusal) {
-        if (std::string reason = client_.Refusal(index); !reason.empty()) {
+        if (TFailure refusal = client_.Refusal(index); refusal.Failed()) {
             ++next_;
-            RecordFailure(index, std::move(reason));
+            RecordFailure(index, std::move(refusal));
             return true;
         }
     }
@@ -146,7 +148,7 @@ bool TBatchRunner::StartNext() {
             return false;
         // No later file would start either.
         for (std::int32_t i = index; i < queue_.Count(); ++i)
-            RecordFailure(i, std::string(reasons::kNotStarted));
+            RecordFailure(i, {.kind = TFailureKind::NotStarted});
         next_ = queue_.Count();
         return true;
     }
@@ -169,18 +171,18 @@ void TBatchRunner::Complete(TSlot& slot, const TProcessInfo& completion) {
     slot.index = -1;
     slot.output.clear();
     if (!completion.Converted()) {
-        RecordFailure(index, completion.Reason);
+        RecordFailure(index, completion.Failure);
     } else {
         ++queue_.ConvertedCount;
         queue_.MoveNext();
     }
 }
 
-void TBatchRunner::RecordFailure(std::int32_t index, std::string reason) {
-    const TFileReason failure = queue_.RecordFailureAt(index, std::move(reason));
+void TBatchRunner::RecordFailure(std::int32_t index, TFailure failure) {
+    const TFileFailure recorded = queue_.RecordFailureAt(index, std::move(failure));
     queue_.MoveNext();
     if (client_.Failed)
-        client_.Failed(index, failure);
+        client_.Failed(index, recorded);
 }
 
 int UsableCores() {
@@ -189,6 +191,15 @@ int UsableCores() {
     if (sched_getaffinity(0, sizeof set, &set) != 0)
         return 1;
     return std::max(CPU_COUNT(&set), 1);
+}
+
+TFailure RefusalOf(const std::string& input, const std::string& output) {
+    if (!platform::FileExists(input))
+        return {.kind = platform::DirectoryExists(input) ? TFailureKind::InputIsFolder
+                                                         : TFailureKind::InputMissing};
+    if (platform::IsSameFile(input, output))
+        return {.kind = TFailureKind::OutputIsInput};
+    return {};
 }
 
 } // namespace kestrine

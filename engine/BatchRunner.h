@@ -25,8 +25,9 @@ namespace kestrine {
 struct TBatchClient {
     // Before each start: the output settings that name the next file's output are read again.
     std::function<void()> BeforeStart;
-    // Why the file at index fails without a start ("": it starts), e.g. an input not there.
-    std::function<std::string(std::int32_t index)> Refusal;
+    // Why the file at index fails without a start (kind None: it starts), e.g. an input not
+    // there.
+    std::function<TFailure(std::int32_t index)> Refusal;
     // The job of the file at index, whose output is output. Its receiver hands every notice to
     // Notice.
     std::function<TConvertJob(std::int32_t index, const std::string& output)> JobOf;
@@ -36,10 +37,10 @@ struct TBatchClient {
     // The completion of the file at index, just before it is recorded.
     std::function<void(std::int32_t index, const TProcessInfo& completion)> Completed;
     // A file has been recorded as failed.
-    std::function<void(std::int32_t index, const TFileReason& failure)> Failed;
+    std::function<void(std::int32_t index, const TFileFailure& failure)> Failed;
     // The start of the file at index raised: FFmpeg cannot be run at all. Unless the batch was
     // stopped meanwhile, that file and every one not started yet are then recorded as failed
-    // ("Not converted: FFmpeg could not be started."); the files running go on.
+    // (NotStarted); the files running go on.
     std::function<void(std::int32_t index, const std::exception& error)> StartFailed;
     // Every file has been handled (not after Stop).
     std::function<void()> Ended;
@@ -88,7 +89,7 @@ private:
     void Pump();
     bool StartNext();
     void Complete(TSlot& slot, const TProcessInfo& completion);
-    void RecordFailure(std::int32_t index, std::string reason);
+    void RecordFailure(std::int32_t index, TFailure failure);
 
     TBatchQueue& queue_;
     TBatchClient client_;
@@ -106,5 +107,9 @@ private:
 
 // The cores this process may run on (at least 1).
 int UsableCores();
+
+// Why input is not handed to FFmpeg at all (kind None: it may be): it is not there, it is a
+// folder, or output would be the input itself.
+TFailure RefusalOf(const std::string& input, const std::string& output);
 
 } // namespace kestrine

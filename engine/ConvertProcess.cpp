@@ -4,7 +4,6 @@
 #include "engine/ParamsAdapter.h"
 
 #include "base/Exception.h"
-#include "base/Strings.h"
 #include "platform/FileInUse.h"
 #include "platform/Notice.h"
 
@@ -29,9 +28,6 @@ constexpr int kExitDecodingErrors = 69;
 // short.
 constexpr std::int32_t kCutShortPercent = 90;
 
-constexpr std::string_view kStdInCreation = "Error on STDIN pipe creation : ";
-constexpr std::string_view kStdOutCreation = "Error on STDOUT pipe creation : ";
-constexpr std::string_view kStdErrCreation = "Error on STDERR pipe creation : ";
 constexpr std::string_view kStdOutRead = "Error reading STDOUT pipe : ";
 constexpr std::string_view kStdErrRead = "Error reading STDERR pipe : ";
 
@@ -229,7 +225,7 @@ void TConvertProcess::Start(TConvertJob job) {
 
     // FFmpeg would destroy the input while reading it.
     if (platform::IsSameFile(job_.InputFile, output)) {
-        NotifyFinished(kStatusDone, reasons::kOutputIsInput);
+        NotifyFinished(kStatusDone, {.kind = TFailureKind::OutputIsInput});
         return;
     }
 
@@ -240,11 +236,11 @@ void TConvertProcess::Start(TConvertJob job) {
         if (!running_)
             return;
         if (!confirmed) {
-            NotifyFinished(kStatusDone, reasons::kOverwriteDeclined);
+            NotifyFinished(kStatusDone, {.kind = TFailureKind::OverwriteDeclined});
             return;
         }
         if (platform::IsFileInUse(output)) {
-            NotifyFinished(kStatusInUse, reasons::kOutputInUse);
+            NotifyFinished(kStatusInUse, {.kind = TFailureKind::OutputInUse});
             return;
         }
         overwrite = true;
@@ -258,7 +254,7 @@ void TConvertProcess::Start(TConvertJob job) {
     // is complete.
     if (const int error = partial_.Create(output); error != 0) {
         ClosePipes();
-        NotifyFinished(kStatusDone, OutputCreationReason(error));
+        NotifyFinished(kStatusDone, OutputCreationFailure(error));
         return;
     }
     TLaunch launch;
@@ -268,12 +264,18 @@ void TConvertProcess::Start(TConvertJob job) {
         ClosePipes();
         partial_.Discard();
         throw;
-    } catch (const Exception& refusal) {
-        // This file's arguments cannot run here (an encoder this FFmpeg lacks): it fails with
-        // the reason, and the next file may well start.
+    } catch (const TRefusal& refusal) {
+        // This file's arguments cannot run here (an encoder this FFmpeg lacks, a file without
+        // the sound the profile needs): it fails, and the next file may well start.
         ClosePipes();
         partial_.Discard();
-        NotifyFinished(kStatusDone, refusal.what());
+        NotifyFinished(kStatusDone, refusal.Failure());
+        return;
+    } catch (const Exception& refusal) {
+        // Refused in words of the adapter's own.
+        ClosePipes();
+        partial_.Discard();
+        NotifyFinished(kStatusDone, {.kind = TFailureKind::Refused, .subject = refusal.what()});
         return;
     }
     errors_.Reset(launch.LevelPrefixed);
@@ -284,7 +286,7 @@ void TConvertProcess::Start(TConvertJob job) {
         int error = platform::SpawnChild(launch.Program, launch.Arguments, in_.read, out_.write,
                                          err_.write, child_);
         if (error != 0)
-            RaiseLastError(strings::kCreateProcessError, error);
+            RaiseLastError({}, error);
         // Nothing is ever written to the child, so its standard input reads as ended from the
         // start, as with "< /dev/null": FFmpeg never waits on it for a key or an answer. An
         // output that appeared after the check above is then refused by FFmpeg's own question
@@ -302,7 +304,7 @@ void TConvertProcess::Start(TConvertJob job) {
         if (error == 0 && child_.pidFd >= 0)
             error = platform::DuplicateDescriptor(child_.pidFd, pidCopy);
         if (error != 0)
-            RaiseLastError(strings::kCreateProcessError, error);
+            RaiseLastError({}, error);
 
         threads_.reserve(threads_.size() + 1);
         auto thread = std::make_unique<TConvertThread>(this, std::move(out), std::move(err),
@@ -339,7 +341,7 @@ TLaunch TConvertProcess::Launch(const TConvertJob& job, bool overwrite,
     TLaunch launch;
     launch.Program = ResolveFFmpeg(job.UseDefaultFFmpeg, job.FFmpegPath);
     if (launch.Program.empty())
-        RaiseLastError(strings::kCreateProcessError, ENOENT);
+        RaiseLastError({}, ENOENT);
     TCommandPieces pieces = Pieces(job, overwrite);
     if (!writeTo.empty()) {
         pieces.Overwrite = true;
@@ -400,36 +402,36 @@ void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
     }
     if (const int error = partial_.Commit(overwrite_); error != 0) {
         NotifyFinished(kStatusDone,
-                       error == EEXIST ? std::string(reasons::kOutputAppeared)
-                                       : "The finished output could not be given its name.\n(" +
-                                             std::string(std::strerror(error)) + ")",
+                       error == EEXIST
+                           ? TFailure{.kind = TFailureKind::OutputAppeared}
+                           : TFailure{.kind = TFailureKind::OutputNotRenamed, .error = error},
                        exit);
         return;
     }
     if (tooManyErrors)
-        NotifyFinished(kStatusDone, reasons::kDecodingErrors, exit);
+        NotifyFinished(kStatusDone, {.kind = TFailureKind::DecodingErrors}, exit);
     else if (errors_.SawDamage() && parse_.DurationSec > 0 && reached_ < kCutShortPercent)
-        NotifyFinished(kStatusDone, CutShortReason(reached_), exit);
+        NotifyFinished(kStatusDone, {.kind = TFailureKind::CutShort, .figure = reached_}, exit);
     else
         NotifyFinished(kStatusDone, {}, exit);
 }
 
-void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reason,
+void TConvertProcess::NotifyFinished(std::int32_t status, TFailure failure,
                                      const platform::ExitStatus& exit) {
     auto info = std::make_unique<TProcessInfo>();
     info->Percent = kCompletionPercent;
     info->Status = status;
     // Converted: FFmpeg showed progress and said it succeeded.
-    if (reason.empty() && parse_.SawProgress && exit.exitCode == 0) {
+    if (!failure.Failed() && parse_.SawProgress && exit.exitCode == 0) {
         info->Elapsed = std::string(kElapsedConverted);
-    } else if (!reason.empty()) {
-        info->Reason = std::string(reason);
+    } else if (failure.Failed()) {
+        info->Failure = std::move(failure);
     } else {
         facts_.errorLines = errors_.Lines();
         facts_.exitCode = exit.exitCode;
         facts_.signal = exit.signal;
         facts_.sawProgress = parse_.SawProgress;
-        info->Reason = FFmpegFailureReason(facts_);
+        info->Failure = FFmpegFailure(facts_);
     }
     info->ExitCode = exit.exitCode;
     info->ExitSignal = exit.signal;
@@ -443,9 +445,9 @@ void TConvertProcess::CreatePipes() {
         int& writeEnd;
         std::string_view message;
     } pipes[] = {
-        {in_.read, in_.write, kStdInCreation},
-        {out_.read, out_.write, kStdOutCreation},
-        {err_.read, err_.write, kStdErrCreation},
+        {in_.read, in_.write, "stdin"},
+        {out_.read, out_.write, "stdout"},
+        {err_.read, err_.write, "stderr"},
     };
     for (const auto& pipe : pipes) {
         int error = platform::CreatePipe(pipe.readEnd, pipe.writeEnd);
@@ -481,8 +483,9 @@ void TConvertProcess::ReadPipe(int stream, std::int32_t available) {
         // The child can no longer be watched: it ends, and the file counts as failed.
         DropChild();
         ClosePipes();
-        NotifyFinished(kStatusDone, reasons::kPipeFailed);
-        RaiseLastError(stream == 1 ? kStdOutRead : kStdErrRead, error);
+        NotifyFinished(kStatusDone, {.kind = TFailureKind::PipeFailed});
+        throw Exception(std::string(stream == 1 ? kStdOutRead : kStdErrRead) +
+                        std::to_string(static_cast<unsigned>(error)));
     }
     if (OutputObserver && got > 0)
         OutputObserver(stream, std::string_view(room, got));
@@ -505,8 +508,9 @@ void TConvertProcess::ParseOutput(std::string_view chunk) {
     }
 }
 
-void TConvertProcess::RaiseLastError(std::string_view message, int error) {
-    throw TStartError(std::string(message) + std::to_string(static_cast<unsigned>(error)));
+void TConvertProcess::RaiseLastError(std::string_view step, int error) {
+    throw TStartError(
+        {.kind = TFailureKind::NotStarted, .subject = std::string(step), .error = error});
 }
 
 void TConvertProcess::DropChild() {

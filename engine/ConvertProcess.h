@@ -56,11 +56,18 @@ private:
 class TConvertThread;
 
 // A start that would fail for every file alike: FFmpeg cannot be run at all (it is not there, or
-// may not be executed), or no pipes can be made. A file refused for a reason of its own is not
-// raised: it gets a completion notice with its reason.
+// may not be executed), or no pipes can be made. Its failure is of kind NotStarted, with the
+// error number and the step that failed ("" for the start of the program, "stdin", "stdout" or
+// "stderr" for the making of a pipe). A file refused for a reason of its own is not raised: it
+// gets a completion notice with its failure.
 class TStartError : public Exception {
 public:
-    using Exception::Exception;
+    explicit TStartError(TFailure failure)
+        : Exception("FFmpeg could not be started"), failure_(std::move(failure)) {}
+    const TFailure& Failure() const { return failure_; }
+
+private:
+    TFailure failure_;
 };
 
 // What is launched for one file: the program that runs and the argument list it is handed.
@@ -135,8 +142,9 @@ public:
     // The running child, or 0.
     pid_t ChildPid() const { return child_.pid; }
 
-    // Raises TStartError: message followed directly by the error number in decimal.
-    [[noreturn]] static void RaiseLastError(std::string_view message, int error = errno);
+    // Raises TStartError for step ("" the program itself, "stdin", "stdout", "stderr" a pipe)
+    // with the error number.
+    [[noreturn]] static void RaiseLastError(std::string_view step, int error = errno);
 
 private:
     friend class TConvertThread;
@@ -153,15 +161,16 @@ private:
     // Called through the synchronise call once the child has ended (exit) and both pipes are
     // drained; scans what is left of an unfinished last line, then posts the completion.
     void ProcessFinished(const platform::ExitStatus& exit);
-    // Posts the completion notice. A file that did not convert gets reason, or when none is
-    // given the reason told by how FFmpeg ended (exit) and what it printed.
-    void NotifyFinished(std::int32_t status, std::string_view reason = {},
+    // Posts the completion notice. A file that did not convert gets failure, or when none is
+    // given the failure told by how FFmpeg ended (exit) and what it printed.
+    void NotifyFinished(std::int32_t status, TFailure failure = {},
                         const platform::ExitStatus& exit = {});
     void CreatePipes();
     void ClosePipes();
     // Reads exactly count bytes of the pipe of stream (1 standard output, 2 standard error) and
     // scans the whole lines they complete (the rest of a line waits for the next read of that
-    // pipe). A failed read ends the child, posts its completion (a failed file) and raises.
+    // pipe). A failed read ends the child, posts its completion (a failed file) and raises, for
+    // the monitor thread alone (what it raises is no failure of the batch).
     void ReadPipe(int stream, std::int32_t count);
     // Scans whole lines and posts their progress notices: at most 16 for one read, the first
     // ones and the latest (a flood of progress lines would otherwise flood the receiver).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace kestrine {
@@ -53,18 +52,6 @@ constexpr std::string_view kGenericLines[] = {
     "Error initializing output stream",
     "Error while opening encoder",
 };
-
-constexpr std::string_view kNoSound = "The file has no sound.";
-constexpr std::string_view kNoPicture = "The file has no picture.";
-constexpr std::string_view kNoStream = "The file has no stream that this profile can convert.";
-constexpr std::string_view kNotMedia = "It is not a media file FFmpeg can read, or it is damaged.";
-constexpr std::string_view kDiskFull = "The disk is full.";
-constexpr std::string_view kFolderNotWritable = "The output folder cannot be written.";
-constexpr std::string_view kNoEncoder = "This FFmpeg lacks an encoder that the profile asks for.";
-constexpr std::string_view kCutShortHead =
-    "The input seems cut short or damaged: FFmpeg read about ";
-constexpr std::string_view kSizeLimit =
-    "The output reached the file size limit (as on a full disk).";
 
 // memmem: fast on the megabytes of a chunk of FFmpeg's output.
 bool Contains(std::string_view text, std::string_view part) {
@@ -127,10 +114,11 @@ bool IsGeneric(std::string_view line) {
                        [line](std::string_view g) { return Contains(line, g); });
 }
 
-// Our words for the cause a line names; "" when it names none of the common ones.
-std::string_view CauseOf(std::string_view line, const TRunFacts& facts) {
+// The cause a line names; None when it names none of the common ones.
+TFailureKind CauseOf(std::string_view line, const TRunFacts& facts) {
+    using enum TFailureKind;
     if (Contains(line, "does not contain any stream"))
-        return facts.audioOnly ? kNoSound : facts.videoOnly ? kNoPicture : kNoStream;
+        return facts.audioOnly ? NoSound : facts.videoOnly ? NoPicture : NoStream;
     if (Contains(line, "matches no streams")) {
         // "Stream map '0:a' matches no streams."
         const std::size_t open = line.find('\'');
@@ -138,34 +126,22 @@ std::string_view CauseOf(std::string_view line, const TRunFacts& facts) {
         const std::string_view mapped =
             close == std::string_view::npos ? line : line.substr(open + 1, close - open - 1);
         if (Contains(mapped, ":a"))
-            return kNoSound;
+            return NoSound;
         if (Contains(mapped, ":v"))
-            return kNoPicture;
-        return kNoStream;
+            return NoPicture;
+        return NoStream;
     }
     if (Contains(line, "Invalid data found when processing input"))
-        return kNotMedia;
+        return NotMedia;
     if (Contains(line, "No space left on device") || Contains(line, "Disk quota exceeded"))
-        return kDiskFull;
+        return DiskFull;
     if (!facts.outputFile.empty() && Contains(line, facts.outputFile) &&
         (Contains(line, "Permission denied") || Contains(line, "Read-only file system") ||
          Contains(line, "Operation not permitted")))
-        return kFolderNotWritable;
+        return FolderNotWritable;
     if (Contains(line, "Unknown encoder"))
-        return kNoEncoder;
-    return {};
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (line.empty())
-            continue;
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    }
-    return text;
+        return EncoderMissing;
+    return None;
 }
 
 } // namespace
@@ -256,135 +232,57 @@ void ProfileStreams(const std::vector<std::string>& tokens, TRunFacts& facts) {
     facts.videoOnly = std::find(tokens.begin(), tokens.end(), "-an") != tokens.end();
 }
 
-std::string SignalName(int signal) {
-    switch (signal) {
-    case SIGHUP:
-        return "SIGHUP";
-    case SIGINT:
-        return "SIGINT";
-    case SIGQUIT:
-        return "SIGQUIT";
-    case SIGILL:
-        return "SIGILL";
-    case SIGABRT:
-        return "SIGABRT";
-    case SIGBUS:
-        return "SIGBUS";
-    case SIGFPE:
-        return "SIGFPE";
-    case SIGKILL:
-        return "SIGKILL";
-    case SIGSEGV:
-        return "SIGSEGV";
-    case SIGPIPE:
-        return "SIGPIPE";
-    case SIGTERM:
-        return "SIGTERM";
-    case SIGXCPU:
-        return "SIGXCPU";
-    case SIGXFSZ:
-        return "SIGXFSZ";
-    default:
-        return "signal " + std::to_string(signal);
-    }
-}
-
-std::string FFmpegFailureReason(const TRunFacts& facts) {
-    std::vector<std::string> out;
+TFailure FFmpegFailure(const TRunFacts& facts) {
+    TFailure failure;
     if (facts.signal != 0) {
-        if (facts.signal == SIGXFSZ)
-            out.emplace_back(kSizeLimit);
-        out.push_back("FFmpeg was ended by " + SignalName(facts.signal) + ".");
-        return JoinLines(out);
+        failure.kind = TFailureKind::FFmpegKilled;
+        failure.figure = facts.signal;
+        return failure;
     }
-    std::string_view cause;
+    TFailureKind cause = TFailureKind::None;
     for (const std::string& line : facts.errorLines) {
         cause = CauseOf(line, facts);
-        if (!cause.empty())
+        if (cause != TFailureKind::None)
             break;
     }
     // FFmpeg's telling lines: the first ones that are not mere consequences.
     std::vector<std::string> told;
     for (const std::string& line : facts.errorLines)
-        if (!IsGeneric(line))
+        if (!line.empty() && !IsGeneric(line))
             told.push_back(line);
-    if (told.empty() && !facts.errorLines.empty())
+    if (told.empty() && !facts.errorLines.empty() && !facts.errorLines.front().empty())
         told.push_back(facts.errorLines.front());
-    const std::size_t shown = cause.empty() ? 2 : 1;
+    const std::size_t shown = cause == TFailureKind::None ? 2 : 1;
     if (told.size() > shown)
         told.resize(shown);
-
-    if (!cause.empty())
-        out.emplace_back(cause);
-    for (std::string& line : told)
-        out.push_back("FFmpeg: " + line);
-    if (out.empty()) {
-        if (facts.exitCode == 0)
-            out.emplace_back("FFmpeg ended without converting anything.");
-        else
-            out.push_back("FFmpeg ended with exit status " + std::to_string(facts.exitCode) + ".");
-    }
-    return JoinLines(out);
+    failure.kind = cause == TFailureKind::None ? TFailureKind::FFmpegFailed : cause;
+    failure.figure = cause == TFailureKind::None ? facts.exitCode : 0;
+    failure.ffmpegLines = std::move(told);
+    return failure;
 }
 
-std::string CutShortReason(int reachedPercent) {
-    return std::string(kCutShortHead) + std::to_string(reachedPercent) +
-           "% of its length. What FFmpeg converted was kept; the rest is missing.";
-}
-
-std::string OutputCreationReason(int error) {
-    std::string words;
+TFailure OutputCreationFailure(int error) {
+    TFailure failure;
+    failure.error = error;
     switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
-        words = std::string(kFolderNotWritable);
+        failure.kind = TFailureKind::FolderNotWritable;
         break;
     case ENOSPC:
     case EDQUOT:
-        words = std::string(kDiskFull);
+        failure.kind = TFailureKind::DiskFull;
         break;
     case ENOENT:
     case ENOTDIR:
-        words = "The output folder does not exist.";
+        failure.kind = TFailureKind::OutputFolderMissing;
         break;
     default:
-        words = "The output file cannot be created.";
+        failure.kind = TFailureKind::OutputNotCreated;
         break;
     }
-    return words + "\n(" + std::strerror(error) + ")";
-}
-
-bool ReasonMayPass(std::string_view reason) {
-    const std::string_view first = reason.substr(0, reason.find('\n'));
-    static constexpr std::string_view kLasting[] = {reasons::kOutputIsInput,
-                                                    reasons::kOverwriteDeclined,
-                                                    reasons::kInputIsFolder,
-                                                    reasons::kDecodingErrors,
-                                                    kNoSound,
-                                                    kNoPicture,
-                                                    kNoStream,
-                                                    kNotMedia,
-                                                    kNoEncoder};
-    if (std::find(std::begin(kLasting), std::end(kLasting), first) != std::end(kLasting))
-        return false;
-    // CutShortReason's text, whatever its figure.
-    return first.rfind(kCutShortHead, 0) != 0;
-}
-
-std::string ReasonsText(const std::vector<TFileReason>& files) {
-    std::string text;
-    for (const TFileReason& file : files) {
-        if (!text.empty())
-            text += '\n';
-        text += file.Name + ": ";
-        for (char c : file.Reason) {
-            text += c;
-            if (c == '\n')
-                text += "    ";
-        }
-    }
-    return text;
+    return failure;
 }
 
 } // namespace kestrine

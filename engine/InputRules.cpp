@@ -1,9 +1,9 @@
 #include "engine/InputRules.h"
 
-#include "base/Exception.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/FFmpegCapabilities.h"
+#include "engine/Failure.h"
 #include "engine/ParamTokens.h"
 
 #include <algorithm>
@@ -206,7 +206,7 @@ void RefuseWithoutSound(Tokens& tokens, const InputRuleContext& context) {
         return;
     const InputInfo* input = context.InputIfRead();
     if (input && !input->HasAudio())
-        throw Exception("The file has no sound.");
+        throw TRefusal({.kind = TFailureKind::NoSound});
 }
 
 void RefuseWithoutPicture(Tokens& tokens, const InputRuleContext& context) {
@@ -214,7 +214,7 @@ void RefuseWithoutPicture(Tokens& tokens, const InputRuleContext& context) {
         return;
     const InputInfo* input = context.Input();
     if (input && !input->HasVideo())
-        throw Exception("The file has no picture.");
+        throw TRefusal({.kind = TFailureKind::NoPicture});
 }
 
 // The encoder's limits for the output's stream of kind, when the stream is made and the profile

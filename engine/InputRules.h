@@ -70,7 +70,7 @@ struct InputRule {
     std::string_view when; // what the profile leaves open and the input brings
     std::string_view adds;
     std::string_view why;
-    // Adds to tokens; may throw kestrine::Exception to refuse the file.
+    // Adds to tokens; may throw TRefusal to refuse the file.
     void (*apply)(std::vector<std::string>& tokens, const InputRuleContext& context);
 };
 

@@ -1,9 +1,9 @@
 #include "engine/ParamsAdapter.h"
 
-#include "base/Exception.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/FFmpegCapabilities.h"
+#include "engine/Failure.h"
 #include "engine/ParamTokens.h"
 
 #include <algorithm>
@@ -361,13 +361,10 @@ void ReplaceMissingEncoders(Tokens& tokens, const AdaptContext& context) {
             IsOptionToken(tokens[i + 1]) || !context.caps.KnownToLackEncoder(tokens[i + 1]))
             continue;
         std::string_view standIn = PickStandIn(tokens[i + 1], context.caps, false);
-        if (standIn.empty()) {
-            std::string_view codec = FormatOf(tokens[i + 1], context.caps);
-            std::string message = "This FFmpeg has no \"" + tokens[i + 1] + "\" encoder";
-            if (!codec.empty())
-                message += " and no other " + std::string(codec) + " encoder to use instead";
-            throw Exception(message + ".");
-        }
+        if (standIn.empty())
+            throw TRefusal({.kind = TFailureKind::EncoderMissing,
+                            .subject = tokens[i + 1],
+                            .format = std::string(FormatOf(tokens[i + 1], context.caps))});
         tokens[i + 1] = std::string(standIn);
     }
 }

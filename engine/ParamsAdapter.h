@@ -32,7 +32,7 @@ struct CompatRule {
     std::string_view newForm;
     std::string_view condition; // what the build at hand lacks (and has) for the rule to apply
     std::string_view why;
-    // Rewrites tokens in place; may throw kestrine::Exception when no new form exists.
+    // Rewrites tokens in place; may throw TRefusal when no new form exists.
     void (*apply)(std::vector<std::string>& tokens, const AdaptContext& context);
 };
 
@@ -41,7 +41,7 @@ std::span<const CompatRule> CompatRules();
 
 // The arguments of one conversion adapted to caps, then to the input (InputRules.h), which is
 // read from input only when a rule needs it. outputFile, when given, tells the container for the
-// rules that depend on it. Throws kestrine::Exception when the arguments name an encoder that
+// rules that depend on it. Throws TRefusal when the arguments name an encoder that
 // the build lacks and no encoder of the same format can stand in for it, or when the input lacks
 // what the output needs (sound, a picture).
 std::vector<std::string> AdaptParams(const std::vector<std::string>& paramTokens,

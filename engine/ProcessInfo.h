@@ -4,8 +4,11 @@
 //   progress:   Percent 1 to 100, Elapsed and Estimated as MM:SS, Status 0;
 //   completion: Percent 1000, Elapsed "some" when the file converted (FFmpeg printed at least
 //               one "time=" line and exited with status 0) and empty otherwise, Estimated
-//               empty, Status 0 or 2 (the existing output file is in use).
+//               empty, Status 0 or 2 (the existing output file is in use), and the failure
+//               of a file that did not convert.
 // Per child: zero or more progress notices, then at most one completion.
+
+#include "engine/Failure.h"
 
 #include <cstdint>
 #include <string>
@@ -29,8 +32,8 @@ struct TProcessInfo {
     // a signal or never started; ExitSignal is the signal that ended it, or 0.
     int ExitCode = -1;
     int ExitSignal = 0;
-    // Completion only: why the file did not convert (a few lines), or "" when it converted.
-    std::string Reason;
+    // Completion only: why the file did not convert (kind None when it converted).
+    TFailure Failure;
 
     bool IsCompletion() const { return Percent == kCompletionPercent; }
     bool Converted() const { return !Elapsed.empty(); }

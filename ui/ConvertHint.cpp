@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "base/Text.h"
+#include "batch/BatchTexts.h"
 #include "engine/BatchRunner.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
@@ -96,7 +97,7 @@ void TfrmConvert::StartStep(std::int32_t index) {
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
                                      ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
                                      : name);
-    setWindowTitle(ToQt(queue_.Caption()));
+    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.Counter()));
     ui->suiProgressBar2->setValue(0);
     ShowBatchProgress(0);
 }
@@ -151,7 +152,8 @@ void TfrmConvert::FormShow() {
 
 void TfrmConvert::StartFailed(const std::exception& error) {
     startFailed_ = true;
-    platform::ShowDefaultErrorBox(ToQt(error.what()));
+    const auto* start = dynamic_cast<const TStartError*>(&error);
+    platform::ShowDefaultErrorBox(ToQt(start ? StartErrorText(start->Failure()) : error.what()));
     // "Stop" or a close while the box was open has ended the batch already; otherwise the
     // files not started are recorded as failed.
 }
@@ -198,7 +200,7 @@ bool TfrmConvert::AddFiles(std::vector<std::string> files) {
         ShowWhole();
         runner_->FilesAdded();
     } else if (!queue_.Finished()) {
-        setWindowTitle(ToQt(queue_.Caption()));
+        setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.Counter()));
     }
     return true;
 }

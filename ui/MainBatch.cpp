@@ -6,6 +6,7 @@
 
 #include "base/Paths.h"
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "engine/BatchQueue.h"
 #include "engine/ConvertProcess.h"
 #include "platform/DesktopNotify.h"
@@ -135,17 +136,20 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         QTimer::singleShot(0, this, &TfrmMain::StartWhenDone);
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     if (frmConvert.EndedInBackground())
-        notifier_->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
+        notifier_->Notify(ToQt(strings::kAppTitle),
+                          ToQt(SummaryText(frmConvert.Queue().ConvertedCount,
+                                           frmConvert.Queue().Failures.size())),
                           PathToQt(SameInput() ? sameInputDir_ : outputDir_));
     // The names in the message, and why each failed under "Show Details...". "Retry" converts
     // again the files whose reason may have passed.
     if (!frmConvert.FailedList().empty()) {
         std::vector<std::string> retry = frmConvert.Queue().RetryFiles();
-        if (ShowAppMessage(
-                this, PathToQt(FailedMessage(frmConvert.FailedList())),
-                platform::MessageIcon::Information,
-                retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry,
-                PathToQt(frmConvert.Queue().FailedDetails())) == platform::MessageAnswer::Retry)
+        if (ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),
+                           platform::MessageIcon::Information,
+                           retry.empty() ? platform::MessageButtons::Ok
+                                         : platform::MessageButtons::OkRetry,
+                           PathToQt(ReasonsText(frmConvert.Queue().Failures))) ==
+            platform::MessageAnswer::Retry)
             ConvertFiles(std::move(retry));
     }
 }

@@ -9,6 +9,7 @@
 //   fail      progress, then exit status 1
 //   hang      progress, then it waits until it is killed (its pid goes to OUTPUT.pid, OUTPUT
 //             being the final name when the output is a partial file ".NAME.kestrine-XXXXXX.EXT")
+//   hold      as hang, but once a file OUTPUT.go appears it goes on to the end and succeeds
 //   broken    an error message and exit status 1, no progress (a missing input does the same)
 //   damaged   progress to the end, then exit status 69 (too many decoding errors)
 //   cut       progress to half the duration, a corrupt packet, exit status 0
@@ -154,9 +155,16 @@ int main(int argc, char* argv[]) {
         out.join();
         WriteAll(2, Progress(10) + "\n");
     } else {
-        if (mode == "hang")
+        if (mode == "hang" || mode == "hold")
             std::ofstream(FinalName(output) + ".pid") << getpid() << '\n'; // before progress
         WriteAll(2, Progress(5) + "\r");
+        if (mode == "hold") {
+            while (access((FinalName(output) + ".go").c_str(), F_OK) != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            WriteAll(2, Progress(10) + "\n");
+            WriteArguments(output, argc, argv);
+            return 0;
+        }
         if (mode == "crash") {
             WaitDrained(2);
             const rlimit noCore{0, 0};

@@ -51,50 +51,47 @@ TEST(BatchQueue, FiveFilesWithTheSecondAndFourthFailing) {
     const bool converted[] = {true, false, true, false, true};
     for (bool ok : converted) {
         ASSERT_FALSE(queue.Finished());
-        captions.push_back(queue.Caption());
+        captions.push_back(queue.Counter());
         outputs.push_back(queue.CurrentOutput());
         const bool more = queue.Complete(Completion(ok));
         EXPECT_EQ(more, !queue.Finished());
     }
     EXPECT_TRUE(queue.Finished());
-    EXPECT_EQ(captions[0], "Kestrine with FFmpeg (1/5)");
-    EXPECT_EQ(captions[1], "Kestrine with FFmpeg (2/5)");
+    EXPECT_EQ(captions[0], "(1/5)");
+    EXPECT_EQ(captions[1], "(2/5)");
     EXPECT_EQ(outputs[3], "/out/four.mp4");
     // Input names without folder, each followed by ", ", the last one too.
     EXPECT_EQ(queue.FailedList, "two.avi, four.avi, ");
-    EXPECT_EQ(queue.FailedMessage(), "two.avi, four.avi, file conversion failed.");
+    EXPECT_EQ(queue.ConvertedCount, 3);
 }
 
 TEST(BatchQueue, OneFileAndNothingFailed) {
     TBatchQueue queue({"/a/holiday.avi"});
     queue.Ext = ".mp3";
     queue.SameAsInput = true;
-    EXPECT_EQ(queue.Caption(), "Kestrine with FFmpeg (1/1)");
+    EXPECT_EQ(queue.Counter(), "(1/1)");
     EXPECT_EQ(queue.CurrentOutput(), "/a/holiday.mp3");
     EXPECT_FALSE(queue.Complete(Completion(true)));
     EXPECT_TRUE(queue.Finished());
     EXPECT_EQ(queue.FailedList, "");
-    EXPECT_EQ(queue.FailedMessage(), "");
     EXPECT_FALSE(queue.MoveNext()); // stays finished
     EXPECT_EQ(queue.Index, 1);
 }
 
-// "Retry" takes the failed files whose reason may pass, with their folders, in order.
+// "Retry" takes the failed files whose failure may pass, with their folders, in order.
 TEST(BatchQueue, RetryTakesTheFailuresThatMayPass) {
     TBatchQueue queue({"/a/in use.avi", "/a/same.mp3", "/b/crash.avi", "/b/fine.avi"});
-    auto failed = [](std::string_view reason) {
+    auto failed = [](kestrine::TFailureKind kind) {
         TProcessInfo info = Completion(false);
-        info.Reason = std::string(reason);
+        info.Failure.kind = kind;
         return info;
     };
-    queue.Complete(failed(kestrine::reasons::kOutputInUse));
-    queue.Complete(failed(kestrine::reasons::kOutputIsInput));
-    queue.Complete(failed("FFmpeg was ended by SIGSEGV."));
+    queue.Complete(failed(kestrine::TFailureKind::OutputInUse));
+    queue.Complete(failed(kestrine::TFailureKind::OutputIsInput));
+    queue.Complete(failed(kestrine::TFailureKind::FFmpegKilled));
     queue.Complete(Completion(true));
     EXPECT_EQ(queue.FailedList, "in use.avi, same.mp3, crash.avi, ");
     EXPECT_EQ(queue.RetryFiles(), (std::vector<std::string>{"/a/in use.avi", "/b/crash.avi"}));
-    EXPECT_EQ(kestrine::BatchWhy(queue.Files.size()), "Converting 4 files");
-    EXPECT_EQ(kestrine::BatchWhy(1), "Converting 1 file");
 }
 
 TEST(BatchQueue, InUseAndDeclinedCountAsFailed) {
@@ -104,42 +101,44 @@ TEST(BatchQueue, InUseAndDeclinedCountAsFailed) {
     EXPECT_EQ(queue.FailedList, "x.avi, y.avi, ");
 }
 
-// Files added while the batch runs come at its end and count in its total; the summary counts
-// what converted and what failed, also of the added files.
+// Files added while the batch runs come at its end and count in its total, and so do what
+// converted and what failed of them.
 TEST(BatchQueue, FilesAddedDuringTheBatchAndTheSummary) {
     TBatchQueue queue({"/a/one.avi", "/a/two.avi"});
     EXPECT_DOUBLE_EQ(queue.Progress(50), 0.25);
     EXPECT_TRUE(queue.Complete(Completion(true)));
     queue.Append({"/b/three.avi", "/b/four.avi"});
-    EXPECT_EQ(queue.Caption(), "Kestrine with FFmpeg (2/4)");
+    EXPECT_EQ(queue.Counter(), "(2/4)");
     EXPECT_DOUBLE_EQ(queue.Progress(100), 0.5);
     EXPECT_TRUE(queue.Complete(Completion(false)));
     EXPECT_EQ(queue.CurrentInput(), "/b/three.avi");
     EXPECT_TRUE(queue.Complete(Completion(true)));
     EXPECT_FALSE(queue.Complete(Completion(true)));
     EXPECT_DOUBLE_EQ(queue.Progress(30), 1.0);
-    EXPECT_EQ(queue.Summary(), "3 files converted, 1 failed");
+    EXPECT_EQ(queue.ConvertedCount, 3);
+    EXPECT_EQ(queue.Failures.size(), 1u);
 
-    TBatchQueue one({"/a/x.avi"});
-    EXPECT_FALSE(one.Complete(Completion(true)));
-    EXPECT_EQ(one.Summary(), "1 file converted");
-    TBatchQueue none({"/a/x.avi"});
-    none.FailRest("gone");
-    EXPECT_EQ(none.Summary(), "0 files converted, 1 failed");
+    TBatchQueue none({"/a/x.avi", "/a/y.avi"});
+    none.FailRest({.kind = kestrine::TFailureKind::NotStarted});
+    EXPECT_EQ(none.ConvertedCount, 0);
+    EXPECT_EQ(none.FailedList, "x.avi, y.avi, ");
 }
 
 // Files of a batch of several at once fail in any order; the list keeps the order of the inputs.
 TEST(BatchQueue, FailuresRecordedOutOfOrderAreListedInInputOrder) {
     TBatchQueue queue({"/a/one.avi", "/a/two.avi", "/a/three.avi", "/b/four.avi"});
     for (const std::int32_t index : {2, 0, 3}) {
-        const kestrine::TFileReason failure =
-            queue.RecordFailureAt(index, "reason " + std::to_string(index));
-        EXPECT_EQ(failure.Reason, "reason " + std::to_string(index));
+        const kestrine::TFileFailure failure = queue.RecordFailureAt(
+            index, {.kind = kestrine::TFailureKind::FFmpegFailed, .figure = index});
+        EXPECT_EQ(failure.Failure.figure, index);
     }
     EXPECT_EQ(queue.FailedList, "one.avi, three.avi, four.avi, ");
-    EXPECT_EQ(queue.FailedDetails(), "one.avi: reason 0\nthree.avi: reason 2\nfour.avi: reason 3");
+    std::vector<std::int64_t> figures;
+    for (const kestrine::TFileFailure& failure : queue.Failures)
+        figures.push_back(failure.Failure.figure);
+    EXPECT_EQ(figures, (std::vector<std::int64_t>{0, 2, 3}));
     queue.ClearFailures();
-    (void)queue.RecordFailureAt(1, "late");
+    (void)queue.RecordFailureAt(1, {.kind = kestrine::TFailureKind::PipeFailed});
     EXPECT_EQ(queue.FailedList, "two.avi, ");
 }
 

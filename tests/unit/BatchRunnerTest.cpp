@@ -150,8 +150,9 @@ TEST_F(BatchRunnerTest, TwoAtOnceKeepTheOrderOfTheInputs) {
     EXPECT_EQ(queue.FailedList, "a.avi, c.avi, ");
     ASSERT_EQ(queue.Failures.size(), 2u);
     EXPECT_EQ(queue.Failures[0].Name, "a.avi");
-    EXPECT_NE(queue.Failures[0].Reason.find("FFmpeg"), std::string::npos)
-        << queue.Failures[0].Reason;
+    EXPECT_EQ(queue.Failures[0].Failure.kind, kestrine::TFailureKind::FFmpegFailed);
+    EXPECT_EQ(queue.Failures[0].Failure.ffmpegLines,
+              std::vector<std::string>{"Conversion failed!"});
     EXPECT_EQ(queue.Failures[1].Name, "c.avi");
     EXPECT_EQ(queue.ConvertedCount, 2);
     EXPECT_TRUE(queue.Finished());

@@ -337,8 +337,9 @@ TEST_F(ConvertProcessTest, MissingProgramRaisesWithErrorNumberAndLeavesNothingOp
         try {
             StartFile(Input("in.avi", "progress"), (dir / "out.mp3").string());
             ADD_FAILURE() << "Start did not raise";
-        } catch (const kestrine::Exception& e) {
-            EXPECT_STREQ(e.what(), "Error while creating convert process!2");
+        } catch (const kestrine::TStartError& e) {
+            EXPECT_EQ(e.Failure(), (kestrine::TFailure{.kind = kestrine::TFailureKind::NotStarted,
+                                                       .error = ENOENT}));
         }
         setenv("PATH", oldPath.c_str(), 1);
         ExpectIdle();
@@ -458,7 +459,9 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     Settle();
     ASSERT_EQ(receiver.notices.size(), 1u);
     EXPECT_EQ(receiver.Last().Elapsed, "");
-    EXPECT_EQ(receiver.Last().Reason, "no encoder for this profile");
+    EXPECT_EQ(receiver.Last().Failure,
+              (kestrine::TFailure{.kind = kestrine::TFailureKind::Refused,
+                                  .subject = "no encoder for this profile"}));
     EXPECT_EQ(Names(dir), std::vector<std::string>{"in.avi"});
 }
 
@@ -496,7 +499,7 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
             receiver.notices.clear();
             Convert(mode);
             EXPECT_EQ(receiver.Last().Elapsed, "");
-            EXPECT_FALSE(receiver.Last().Reason.empty());
+            EXPECT_TRUE(receiver.Last().Failure.Failed());
             const std::vector<std::string> expected =
                 existing ? std::vector<std::string>{"in.avi", "out.mp3"}
                          : std::vector<std::string>{"in.avi"};
@@ -546,12 +549,10 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
 TEST_F(ConvertProcessTest, DamagedInputKeepsWhatWasConvertedAndSaysSo) {
     const struct {
         const char* mode;
-        const char* reason;
+        kestrine::TFailure failure;
     } cases[] = {
-        {"damaged", "Too many parts of the input could not be decoded (FFmpeg's exit status 69). "
-                    "What FFmpeg converted was kept; it may have gaps."},
-        {"cut", "The input seems cut short or damaged: FFmpeg read about 50% of its length. "
-                "What FFmpeg converted was kept; the rest is missing."},
+        {"damaged", {.kind = kestrine::TFailureKind::DecodingErrors}},
+        {"cut", {.kind = kestrine::TFailureKind::CutShort, .figure = 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -559,7 +560,7 @@ TEST_F(ConvertProcessTest, DamagedInputKeepsWhatWasConvertedAndSaysSo) {
         receiver.notices.clear();
         Convert(c.mode);
         EXPECT_EQ(receiver.Last().Elapsed, "");
-        EXPECT_EQ(receiver.Last().Reason, c.reason);
+        EXPECT_EQ(receiver.Last().Failure, c.failure);
         EXPECT_EQ(ReadArguments(dir / "out.mp3").at(0), FAKE_FFMPEG);
         EXPECT_EQ(Names(dir), (std::vector<std::string>{"in.avi", "out.mp3"}));
     }

@@ -1,7 +1,10 @@
 // Why a file failed, from what FFmpeg printed (recorded from FFmpeg 5.1 with and without
-// "-loglevel level+info", and in the unprefixed form of the builds of 2016) and how it ended.
+// "-loglevel level+info", and in the unprefixed form of the builds of 2016) and how it ended,
+// told in the words the user reads; and which kinds of failure a retry may cure.
 
 #include "engine/FailureReason.h"
+
+#include "batch/BatchTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +15,10 @@ using namespace kestrine;
 
 namespace {
 
-// Feeds the text as the engine does (whole lines, several to a chunk) and tells the reason.
-std::string ReasonOf(std::string_view stderrText, bool prefixed, int exitCode = 1, int signal = 0,
-                     bool audioOnly = false, bool videoOnly = false,
-                     const std::string& outputFile = "/out/.a.mp3") {
+// Feeds the text as the engine does (whole lines, several to a chunk) and finds the failure.
+TFailure FailureOf(std::string_view stderrText, bool prefixed, int exitCode = 1, int signal = 0,
+                   bool audioOnly = false, bool videoOnly = false,
+                   const std::string& outputFile = "/out/.a.mp3") {
     TFFmpegErrors errors;
     errors.Reset(prefixed);
     errors.Feed(stderrText);
@@ -26,7 +29,13 @@ std::string ReasonOf(std::string_view stderrText, bool prefixed, int exitCode = 
     facts.audioOnly = audioOnly;
     facts.videoOnly = videoOnly;
     facts.outputFile = outputFile;
-    return FFmpegFailureReason(facts);
+    return FFmpegFailure(facts);
+}
+
+// The same in words.
+std::string ReasonOf(std::string_view stderrText, bool prefixed, int exitCode = 1, int signal = 0,
+                     bool audioOnly = false, bool videoOnly = false) {
+    return ReasonText(FailureOf(stderrText, prefixed, exitCode, signal, audioOnly, videoOnly));
 }
 
 constexpr std::string_view kBanner =
@@ -131,48 +140,42 @@ TEST(FailureReason, HowFFmpegEndedWhenItSaidNothing) {
     EXPECT_EQ(SignalName(64), "signal 64");
 }
 
-TEST(FailureReason, ReasonsTextHasOneEntryAFileWithFurtherLinesIndented) {
-    EXPECT_EQ(ReasonsText({{"two.avi", "It is not a media file.\nFFmpeg: Invalid data"},
-                           {"<b>bold.avi", "The file does not exist."}}),
-              "two.avi: It is not a media file.\n    FFmpeg: Invalid data\n"
-              "<b>bold.avi: The file does not exist.");
-    EXPECT_EQ(ReasonsText({}), "");
-}
-
 // What may pass by itself is offered again; what stays as it is until someone changes it is
-// not. Judged from the reasons as the engine makes them.
-TEST(FailureReason, OnlyReasonsThatMayPassAreRetried) {
-    TRunFacts crashed;
-    crashed.signal = SIGSEGV;
-    crashed.sawProgress = true;
-    TRunFacts sizeLimit;
-    sizeLimit.signal = SIGXFSZ;
+// not. A property of the kind: the same kind found by FFmpeg's words or by our rules.
+TEST(FailureReason, OnlyKindsThatMayPassAreRetried) {
+    using enum TFailureKind;
     const struct {
-        std::string reason;
+        TFailureKind kind;
         bool mayPass;
-    } cases[] = {
-        {ReasonOf("[error] [mp3 @ 0x1] Error writing trailer: No space left on device\n", true),
-         true},
-        {FFmpegFailureReason(crashed), true},
-        {FFmpegFailureReason(sizeLimit), true},
-        {std::string(reasons::kOutputInUse), true},
-        {std::string(reasons::kNotStarted), true},
-        {std::string(reasons::kOutputAppeared), true},
-        {OutputCreationReason(ENOSPC), true},
-        {ReasonOf("[error] Error opening output file: Resource temporarily unavailable\n", true),
-         true},
-        {std::string(reasons::kOutputIsInput), false},
-        {std::string(reasons::kOverwriteDeclined), false},
-        {std::string(reasons::kInputIsFolder), false},
-        {std::string(reasons::kDecodingErrors), false},
-        {CutShortReason(48), false},
-        {ReasonOf("[error] in.avi: Invalid data found when processing input\n", true), false},
-        {ReasonOf("[error] Unknown encoder 'libfaac'\n", true), false},
-        {ReasonOf("[error] Output file #0 does not contain any stream\n", true, 1, 0, true), false},
-        {"The file has no picture.", false},
+    } kinds[] = {
+        {OutputIsInput, false},    {OverwriteDeclined, false},  {OutputInUse, true},
+        {InputMissing, true},      {InputIsFolder, false},      {NotStarted, true},
+        {NotMedia, false},         {NoStream, false},           {NoSound, false},
+        {NoPicture, false},        {EncoderMissing, false},     {Refused, false},
+        {DecodingErrors, false},   {CutShort, false},           {DiskFull, true},
+        {FolderNotWritable, true}, {OutputFolderMissing, true}, {OutputNotCreated, true},
+        {OutputAppeared, true},    {OutputNotRenamed, true},    {PipeFailed, true},
+        {FFmpegKilled, true},      {FFmpegFailed, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
-        EXPECT_EQ(ReasonMayPass(c.reason), c.mayPass);
-    }
+    for (const auto& k : kinds)
+        EXPECT_EQ(MayPass(k.kind), k.mayPass) << static_cast<int>(k.kind);
+    EXPECT_EQ(std::size(kinds), static_cast<std::size_t>(FFmpegFailed)) << "a kind left out";
+
+    // Found in FFmpeg's words, the kind is that of the cause.
+    EXPECT_EQ(
+        FailureOf("[error] [mp3 @ 0x1] Error writing trailer: No space left on device\n", true)
+            .kind,
+        DiskFull);
+    EXPECT_EQ(
+        FailureOf("[error] Error opening output file: Resource temporarily unavailable\n", true)
+            .kind,
+        FFmpegFailed);
+    EXPECT_EQ(FailureOf("[error] in.avi: Invalid data found when processing input\n", true).kind,
+              NotMedia);
+    EXPECT_EQ(FailureOf("[error] Unknown encoder 'libfaac'\n", true).kind, EncoderMissing);
+    EXPECT_EQ(FailureOf("", true, -1, SIGSEGV).kind, FFmpegKilled);
+    EXPECT_EQ(OutputCreationFailure(ENOSPC).kind, DiskFull);
+    EXPECT_EQ(OutputCreationFailure(EROFS).kind, FolderNotWritable);
+    EXPECT_EQ(OutputCreationFailure(ENOTDIR).kind, OutputFolderMissing);
+    EXPECT_EQ(OutputCreationFailure(EMFILE).kind, OutputNotCreated);
 }

@@ -1,7 +1,7 @@
 #include "engine/InputRules.h"
 
-#include "base/Exception.h"
 #include "engine/FFmpegCapabilities.h"
+#include "engine/Failure.h"
 #include "engine/ParamTokens.h"
 #include "profiles/Catalogue.h"
 #include "tests/support/TestFiles.h"
@@ -163,26 +163,26 @@ TEST(InputRules, RefuseAFileWithoutWhatTheOutputNeeds) {
         std::string_view params;
         std::string output;
         std::vector<InputStream> streams;
-        std::string message; // "" converts
+        TFailureKind refusal; // None converts
     };
     const Case cases[] = {
-        {kDv, "a.dv", {Audio(2, 48000)}, "The file has no picture."},
-        {kDv, "a.dv", {Audio(2, 48000), Cover()}, "The file has no picture."},
-        {"-target ntsc-dv", "a.dv", {Video(720, 480, 29.97)}, ""},
-        {kWma, "a.wma", {Video(320, 240, 25)}, "The file has no sound."},
-        {kWma, "a.wma", {Video(320, 240, 25), Audio(2, 44100)}, ""},
-        {kWmv, "a.wmv", {Video(320, 240, 25)}, ""},
+        {kDv, "a.dv", {Audio(2, 48000)}, TFailureKind::NoPicture},
+        {kDv, "a.dv", {Audio(2, 48000), Cover()}, TFailureKind::NoPicture},
+        {"-target ntsc-dv", "a.dv", {Video(720, 480, 29.97)}, TFailureKind::None},
+        {kWma, "a.wma", {Video(320, 240, 25)}, TFailureKind::NoSound},
+        {kWma, "a.wma", {Video(320, 240, 25), Audio(2, 44100)}, TFailureKind::None},
+        {kWmv, "a.wmv", {Video(320, 240, 25)}, TFailureKind::None},
     };
     for (const Case& c : cases) {
-        if (c.message.empty()) {
+        if (c.refusal == TFailureKind::None) {
             EXPECT_NO_THROW(Adapted(c.params, c.output, Holding(c.streams))) << c.params;
             continue;
         }
         try {
             Adapted(c.params, c.output, Holding(c.streams));
             ADD_FAILURE() << c.params << " converts";
-        } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.params;
+        } catch (const TRefusal& e) {
+            EXPECT_EQ(e.Failure().kind, c.refusal) << c.params;
         }
     }
 }
@@ -230,7 +230,7 @@ TEST(InputRules, NeverChangeOrRepeatWhatAProfileSets) {
                 adapted =
                     ApplyInputRules(own, FFmpegCapabilities{},
                                     "/out/a" + std::string(profile.extension), Holding(streams));
-            } catch (const Exception&) {
+            } catch (const TRefusal&) {
                 continue; // refused: nothing is run
             }
             ASSERT_GE(adapted.size(), own.size()) << profile.caption;

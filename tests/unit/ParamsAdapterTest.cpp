@@ -1,8 +1,8 @@
 #include "engine/ParamsAdapter.h"
 
-#include "base/Exception.h"
 #include "engine/FFmpegCapabilities.h"
 #include "engine/FFmpegHelp.h"
+#include "engine/Failure.h"
 #include "profiles/Catalogue.h"
 #include "tests/support/TestFiles.h"
 
@@ -220,7 +220,7 @@ TEST(ParamsAdapter, RulesRewriteOnlyWhatTheBuildLacks) {
         if (c.edit)
             c.edit(caps);
         if (!c.expected) {
-            EXPECT_THROW(AdaptParams(Split(c.tokens), caps, c.output), Exception);
+            EXPECT_THROW(AdaptParams(Split(c.tokens), caps, c.output), TRefusal);
             continue;
         }
         EXPECT_EQ(Join(AdaptParams(Split(c.tokens), caps, c.output)), c.expected);
@@ -233,9 +233,10 @@ TEST(ParamsAdapter, AMissingEncoderNamesItself) {
     try {
         AdaptParams(Split("-vcodec mpeg4 -acodec libfaac"), caps, "a.mp4");
         FAIL() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"libfaac\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("aac encoder"), std::string::npos) << e.what();
+    } catch (const TRefusal& e) {
+        EXPECT_EQ(e.Failure().kind, TFailureKind::EncoderMissing);
+        EXPECT_EQ(e.Failure().subject, "libfaac");
+        EXPECT_EQ(e.Failure().format, "aac");
     }
 }
 

@@ -1,0 +1,181 @@
+#include "batch/BatchTexts.h"
+
+#include "base/Strings.h"
+
+#include <csignal>
+#include <cstring>
+
+namespace kestrine {
+
+namespace {
+
+// Our words for each kind, the first line of its reason.
+std::string Head(const TFailure& failure) {
+    using enum TFailureKind;
+    switch (failure.kind) {
+    case None:
+        return {};
+    case OutputIsInput:
+        return "The output would be the input file itself; FFmpeg would destroy it.";
+    case OverwriteDeclined:
+        return "The existing output file was kept (not overwritten).";
+    case OutputInUse:
+        return "The output file is in use.";
+    case InputMissing:
+        return "The file does not exist.";
+    case InputIsFolder:
+        return "This is a folder, not a file.";
+    case NotStarted:
+        return "Not converted: FFmpeg could not be started.";
+    case NotMedia:
+        return "It is not a media file FFmpeg can read, or it is damaged.";
+    case NoStream:
+        return "The file has no stream that this profile can convert.";
+    case NoSound:
+        return "The file has no sound.";
+    case NoPicture:
+        return "The file has no picture.";
+    case EncoderMissing:
+        if (failure.subject.empty())
+            return "This FFmpeg lacks an encoder that the profile asks for.";
+        return "This FFmpeg has no \"" + failure.subject + "\" encoder" +
+               (failure.format.empty()
+                    ? std::string()
+                    : " and no other " + failure.format + " encoder to use instead") +
+               ".";
+    case Refused:
+        return failure.subject;
+    case DecodingErrors:
+        return "Too many parts of the input could not be decoded (FFmpeg's exit status 69). What "
+               "FFmpeg converted was kept; it may have gaps.";
+    case CutShort:
+        return "The input seems cut short or damaged: FFmpeg read about " +
+               std::to_string(failure.figure) +
+               "% of its length. What FFmpeg converted was kept; the rest is missing.";
+    case DiskFull:
+        return "The disk is full.";
+    case FolderNotWritable:
+        return "The output folder cannot be written.";
+    case OutputFolderMissing:
+        return "The output folder does not exist.";
+    case OutputNotCreated:
+        return "The output file cannot be created.";
+    case OutputAppeared:
+        return "A file of the output's name appeared during the conversion; it was kept.";
+    case OutputNotRenamed:
+        return "The finished output could not be given its name.";
+    case PipeFailed:
+        return "Reading FFmpeg's output failed.";
+    case FFmpegKilled: {
+        const std::string ended = "FFmpeg was ended by " + SignalName(static_cast<int>(failure.figure)) + ".";
+        if (failure.figure == SIGXFSZ)
+            return "The output reached the file size limit (as on a full disk).\n" + ended;
+        return ended;
+    }
+    case FFmpegFailed:
+        if (!failure.ffmpegLines.empty())
+            return {};
+        if (failure.figure == 0)
+            return "FFmpeg ended without converting anything.";
+        return "FFmpeg ended with exit status " + std::to_string(failure.figure) + ".";
+    }
+    return {};
+}
+
+void AddLine(std::string& text, const std::string& line) {
+    if (line.empty())
+        return;
+    if (!text.empty())
+        text += '\n';
+    text += line;
+}
+
+} // namespace
+
+std::string ReasonText(const TFailure& failure) {
+    std::string text = Head(failure);
+    if (failure.error != 0)
+        AddLine(text, "(" + std::string(std::strerror(failure.error)) + ")");
+    for (const std::string& line : failure.ffmpegLines)
+        AddLine(text, "FFmpeg: " + line);
+    return text;
+}
+
+std::string StartErrorText(const TFailure& failure) {
+    std::string_view head = strings::kCreateProcessError;
+    if (failure.subject == "stdin")
+        head = "Error on STDIN pipe creation : ";
+    else if (failure.subject == "stdout")
+        head = "Error on STDOUT pipe creation : ";
+    else if (failure.subject == "stderr")
+        head = "Error on STDERR pipe creation : ";
+    return std::string(head) + std::to_string(static_cast<unsigned>(failure.error));
+}
+
+std::string ReasonsText(const std::vector<TFileFailure>& files) {
+    std::string text;
+    for (const TFileFailure& file : files) {
+        if (!text.empty())
+            text += '\n';
+        text += file.Name + ": ";
+        for (char c : ReasonText(file.Failure)) {
+            text += c;
+            if (c == '\n')
+                text += "    ";
+        }
+    }
+    return text;
+}
+
+std::string FailedMessage(std::string_view failedList) {
+    if (failedList.empty())
+        return {};
+    return std::string(failedList) + std::string(strings::kConversionFailed);
+}
+
+std::string SummaryText(std::int32_t converted, std::size_t failed) {
+    std::string text =
+        std::to_string(converted) + (converted == 1 ? " file converted" : " files converted");
+    if (failed > 0)
+        text += ", " + std::to_string(failed) + " failed";
+    return text;
+}
+
+std::string BatchWhy(std::size_t files) {
+    return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
+}
+
+std::string SignalName(int signal) {
+    switch (signal) {
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGINT:
+        return "SIGINT";
+    case SIGQUIT:
+        return "SIGQUIT";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGKILL:
+        return "SIGKILL";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGPIPE:
+        return "SIGPIPE";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGXCPU:
+        return "SIGXCPU";
+    case SIGXFSZ:
+        return "SIGXFSZ";
+    default:
+        return "signal " + std::to_string(signal);
+    }
+}
+
+} // namespace kestrine
