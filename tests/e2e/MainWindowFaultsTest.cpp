@@ -175,7 +175,7 @@ TEST_F(MainWindowFaults, AwkwardFileNamesConvertOrAreNamed) {
 }
 
 // A manual profile naming an encoder this FFmpeg lacks, with two files: each fails with its
-// reason and the batch ends by itself, no box in the middle.
+// reason and the batch ends by itself, no box in the middle, and no retry is offered.
 TEST_F(MainWindowFaults, ManualProfileWithAMissingEncoderNamesBothFilesWithTheirReason) {
     e2e::MakeClip(dir / "in" / "one.avi", "1");
     e2e::MakeClip(dir / "in" / "two.avi", "1");
@@ -188,6 +188,8 @@ TEST_F(MainWindowFaults, ManualProfileWithAMissingEncoderNamesBothFilesWithTheir
 
     EXPECT_FALSE(watchdog.pressed) << "the batch waited for \"Stop\"";
     ASSERT_EQ(hooks.MessageTexts(), QStringList{"one.avi, two.avi, file conversion failed."});
+    // Converting them again could change nothing: no "Retry".
+    EXPECT_EQ(hooks.messages[0].buttons, platform::MessageButtons::Ok);
     const QString details = hooks.messages[0].detailedText;
     EXPECT_TRUE(details.startsWith("one.avi: This FFmpeg has no \"nosuchcodec\" encoder"))
         << details.toStdString();
