@@ -88,10 +88,11 @@ void CpuFigure(const Setup& setup, Table& table) {
          std::string(note) + "; the ratio is the share (goal 0.5 %)" + (ok ? "" : "; FAILED")});
 
     // The engine after a conversion, nothing running: no thread of ours should wake.
-    kestrine::TConvertProcess engine;
+    std::string printed;
+    kestrine::TConvertProcess engine(StampHooks(printed));
     const std::string input = dir.File("input");
     std::ofstream(input) << "input\n";
-    EngineNoticeLatency(engine, setup, input, dir.File("never-written"), {});
+    EngineNoticeLatency(engine, printed, setup, input, dir.File("never-written"), {});
     std::vector<double> wakeUps;
     for (int i = 0; i < (setup.quick ? 1 : 2); ++i)
         wakeUps.push_back(static_cast<double>(IdleWakeUps(kIdleSeconds)));
@@ -108,7 +109,7 @@ void CpuFigure(const Setup& setup, Table& table) {
 
     // While a child runs and prints nothing (FFmpeg waiting on its input, or hung).
     double silent = -1;
-    EngineNoticeLatency(engine, setup, input, dir.File("never-written"),
+    EngineNoticeLatency(engine, printed, setup, input, dir.File("never-written"),
                         [&] { silent = static_cast<double>(IdleWakeUps(kIdleSeconds)); });
     Row silentRow;
     silentRow.figure = "3";

@@ -4,13 +4,10 @@
 // and the baseline measured in the same run, the two taken in turn (a b a b ...).
 
 #include "bench/BenchSupport.h"
+#include "engine/ConvertProcess.h"
 
 #include <functional>
 #include <string>
-
-namespace kestrine {
-class TConvertProcess;
-}
 
 namespace bench {
 
@@ -33,11 +30,16 @@ void StartupFigure(const Setup& setup, Table& table);  // 5: main window start, 
 void InputFigure(const Setup& setup, Table& table);    // 6: reading an input
 void ParallelFigure(const Setup& setup, Table& table); // 7: a batch on every core
 
-// One conversion of the stamp_exit child through the engine, from the end of the child to its
-// completion handled, in ms (< 0: it failed). With whileRunning, the child stays silent for 4 s
-// first and whileRunning is called meanwhile (the notice is then waited for after it).
-double EngineNoticeLatency(kestrine::TConvertProcess& engine, const Setup& setup,
-                           const std::string& input, const std::string& output,
+// What an engine that runs the stamp_exit child is made with: the arguments as they are, and
+// what the child prints kept in printed.
+kestrine::TConvertHooks StampHooks(std::string& printed);
+
+// One conversion of the stamp_exit child through engine (made with StampHooks(printed)), from
+// the end of the child to its completion handled, in ms (< 0: it failed). With whileRunning,
+// the child stays silent for 4 s first and whileRunning is called meanwhile (the notice is then
+// waited for after it).
+double EngineNoticeLatency(kestrine::TConvertProcess& engine, std::string& printed,
+                           const Setup& setup, const std::string& input, const std::string& output,
                            const std::function<void()>& whileRunning);
 
 } // namespace bench

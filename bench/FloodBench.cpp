@@ -75,11 +75,10 @@ void FloodFigure(const Setup& setup, Table& table) {
     std::vector<FloodReport> engineReports, plainReports;
     long notices = 0;
     bool ok = true;
-    kestrine::TConvertProcess engine;
+    kestrine::TConvertProcess engine({.AdaptParams = {}});
     auto viaEngine = [&] {
         std::remove(output.c_str());
         Receiver receiver;
-        engine.AdaptParams = {};
         const std::int64_t start = MonotonicNs();
         try {
             engine.Start({.InputFile = input,

@@ -44,14 +44,17 @@ std::int64_t StampOf(const std::string& text) {
 
 } // namespace
 
+kestrine::TConvertHooks StampHooks(std::string& printed) {
+    return {.AdaptParams = {},
+            .OutputObserver = [&printed](int, std::string_view bytes) { printed += bytes; }};
+}
+
 // One conversion of the stamping child through the engine; the latency in ms (< 0: failed).
-double EngineNoticeLatency(kestrine::TConvertProcess& engine, const Setup& setup,
-                           const std::string& input, const std::string& output,
+double EngineNoticeLatency(kestrine::TConvertProcess& engine, std::string& printed,
+                           const Setup& setup, const std::string& input, const std::string& output,
                            const std::function<void()>& whileRunning) {
     Receiver receiver;
-    std::string printed;
-    engine.AdaptParams = {};
-    engine.OutputObserver = [&printed](int, std::string_view bytes) { printed += bytes; };
+    printed.clear();
     try {
         engine.Start({.InputFile = input,
                       .OutputFile = output,
@@ -67,7 +70,6 @@ double EngineNoticeLatency(kestrine::TConvertProcess& engine, const Setup& setup
         whileRunning();
     QTimer::singleShot(10000, &receiver.loop, &QEventLoop::quit);
     receiver.loop.exec();
-    engine.OutputObserver = {};
     const std::int64_t stamp = StampOf(printed);
     if (receiver.handledNs == 0 || stamp == 0)
         return -1;
@@ -81,8 +83,9 @@ void NoticeFigure(const Setup& setup, Table& table) {
     std::ofstream(input) << "input\n";
     const std::string output = dir.File("never-written");
 
-    kestrine::TConvertProcess engine;
-    auto viaEngine = [&] { return EngineNoticeLatency(engine, setup, input, output, {}); };
+    std::string stamped;
+    kestrine::TConvertProcess engine(StampHooks(stamped));
+    auto viaEngine = [&] { return EngineNoticeLatency(engine, stamped, setup, input, output, {}); };
     auto plainWait = [&] {
         auto [readEnd, writeEnd] = MakePipe();
         const pid_t pid = Spawn({setup.stampExit}, -1, writeEnd, -1);

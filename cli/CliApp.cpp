@@ -54,11 +54,11 @@ TConvertJob JobOf(const ConvertOptions& options, const std::string& input,
 // or up to --jobs at once.
 class CliBatch : public QObject {
 public:
-    CliBatch(TConvertProcess& engine, TBatchQueue& queue, const ConvertOptions& options,
-             std::ostream& out, std::ostream& err, bool terminal)
-        : queue_(queue), options_(options), out_(out), err_(err),
+    CliBatch(TBatchQueue& queue, const ConvertOptions& options, std::istream& in, std::ostream& out,
+             std::ostream& err, bool terminal)
+        : queue_(queue), options_(options), in_(in), out_(out), err_(err),
           terminal_(terminal && !options.notices), whole_(queue.Count()),
-          runner_(queue, engine, options.jobs, Client()) {}
+          runner_(queue, options.jobs, TConvertHooks{}, Client()) {}
 
     int Run() {
         started_ = MonotonicClock::now();
@@ -94,16 +94,13 @@ private:
 
     TBatchClient Client() {
         TBatchClient client;
-        client.BeforeStart = [this] {
+        client.AskOverwrite = [this](std::int32_t, const std::string& output) {
+            const bool overwrite = AskOverwrite(output);
+            // Ctrl+C while the question waited: as "Stop".
             if (platform::StopSignals::Received() != 0)
                 StopBatch();
-        };
-        // A file that is not there, or a folder, fails by itself; the rest goes on.
-        client.Refusal = [this](std::int32_t index) {
-            const std::string& input = Input(index);
-            TFailure refusal = RefusalOf(input, queue_.OutputPath(input));
-            // The engine tells an output that is the input itself.
-            return refusal.kind == TFailureKind::OutputIsInput ? TFailure{} : refusal;
+            else
+                runner_.Answer(overwrite);
         };
         client.JobOf = [this](std::int32_t index, const std::string& output) {
             return JobOf(options_, Input(index), output, this);
@@ -118,13 +115,37 @@ private:
             err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
         };
         // FFmpeg cannot be run at all: no later file would start either.
-        client.StartFailed = [this](std::int32_t index, const std::exception& e) {
-            const auto* start = dynamic_cast<const TStartError*>(&e);
+        client.StartFailed = [this](std::int32_t index, const TFailure& failure) {
             err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": "
-                 << (start ? StartErrorText(start->Failure()) : std::string(e.what())) << '\n';
+                 << StartErrorText(failure) << '\n';
         };
         client.Ended = [this] { Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed); };
         return client;
+    }
+
+    // The overwrite question: answered by --overwrite, else asked on standard input.
+    bool AskOverwrite(const std::string& outputFile) {
+        const std::string text =
+            QFile::decodeName(QByteArray::fromStdString(outputFile)).toStdString() +
+            std::string(strings::kOverwriteQuestion);
+        switch (options_.overwrite) {
+        case OverwriteAnswer::Yes:
+            return true;
+        case OverwriteAnswer::No:
+            err_ << "kestrine-cli: " << text << " no (--overwrite no)\n";
+            return false;
+        case OverwriteAnswer::Ask:
+            break;
+        }
+        err_ << text << " [y/N] " << std::flush;
+        std::string answer;
+        if (!std::getline(in_, answer)) {
+            in_.clear();
+            err_ << '\n';
+            return false;
+        }
+        const std::string word = Lowered(answer);
+        return word == "y" || word == "yes";
     }
 
     const std::string& Input(std::int32_t index) const {
@@ -195,6 +216,7 @@ private:
 
     TBatchQueue& queue_;
     const ConvertOptions& options_;
+    std::istream& in_;
     std::ostream& out_;
     std::ostream& err_;
     const bool terminal_;
@@ -357,31 +379,7 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
 
     int code;
     {
-        TConvertProcess engine;
-        engine.ConfirmOverwrite = [&](const std::string& outputFile) {
-            const std::string text =
-                QFile::decodeName(QByteArray::fromStdString(outputFile)).toStdString() +
-                std::string(strings::kOverwriteQuestion);
-            switch (options.overwrite) {
-            case OverwriteAnswer::Yes:
-                return true;
-            case OverwriteAnswer::No:
-                err << "kestrine-cli: " << text << " no (--overwrite no)\n";
-                return false;
-            case OverwriteAnswer::Ask:
-                break;
-            }
-            err << text << " [y/N] " << std::flush;
-            std::string answer;
-            if (!std::getline(in, answer)) {
-                in.clear();
-                err << '\n';
-                return false;
-            }
-            const std::string word = Lowered(answer);
-            return word == "y" || word == "yes";
-        };
-        CliBatch batch(engine, queue, options, out, err, terminal);
+        CliBatch batch(queue, options, in, out, err, terminal);
         const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
         // The computer stays awake while the batch runs; the lock goes with the batch.
         platform::SleepInhibitor awake;

@@ -4,24 +4,17 @@
 
 #include <algorithm>
 #include <sched.h>
+#include <system_error>
 
 namespace kestrine {
 
-TBatchRunner::TBatchRunner(TBatchQueue& queue, TConvertProcess& first, int jobs,
+TBatchRunner::TBatchRunner(TBatchQueue& queue, int jobs, const TConvertHooks& hooks,
                            TBatchClient client)
     : queue_(queue), client_(std::move(client)) {
-    jobs = std::max(jobs, 1);
+    jobs = std::clamp(jobs, 1, kMaxJobs);
     for (int i = 0; i < jobs; ++i) {
         auto slot = std::make_unique<TSlot>();
-        slot->engine = &first;
-        if (i > 0) {
-            slot->own = std::make_unique<TConvertProcess>();
-            slot->own->AdaptParams = first.AdaptParams;
-            slot->own->ConfirmOverwrite = first.ConfirmOverwrite;
-            slot->own->OutputObserver = first.OutputObserver;
-            slot->own->TakesLevelFlag = first.TakesLevelFlag;
-            slot->engine = slot->own.get();
-        }
+        slot->engine = std::make_unique<TConvertProcess>(hooks);
         slots_.push_back(std::move(slot));
     }
 }
@@ -43,9 +36,32 @@ void TBatchRunner::FilesAdded() {
         Pump();
 }
 
+void TBatchRunner::Answer(bool overwrite) {
+    if (!asking_ || over_)
+        return;
+    answer_ = overwrite;
+    Pump();
+}
+
+void TBatchRunner::Hold() {
+    held_ = true;
+}
+
+void TBatchRunner::Resume() {
+    held_ = false;
+    if (started_)
+        Pump();
+}
+
 void TBatchRunner::Stop() {
     over_ = true;
     pending_.clear();
+    if (asking_) {
+        (*asking_)->index = -1;
+        (*asking_)->output.clear();
+    }
+    asking_.reset();
+    answer_.reset();
     for (const auto& slot : slots_)
         slot->engine->Stop();
 }
@@ -67,8 +83,9 @@ std::string TBatchRunner::OutputOf(std::int32_t index) const {
 }
 
 void TBatchRunner::Notice(const TConvertProcess* sender, const TProcessInfo& info) {
-    const auto found = std::find_if(slots_.begin(), slots_.end(),
-                                    [sender](const auto& slot) { return slot->engine == sender; });
+    const auto found = std::find_if(slots_.begin(), slots_.end(), [sender](const auto& slot) {
+        return slot->engine.get() == sender;
+    });
     if (over_ || found == slots_.end() || (*found)->index < 0)
         return;
     TSlot& slot = **found;
@@ -85,7 +102,17 @@ void TBatchRunner::Pump() {
     if (pumping_ || over_)
         return;
     pumping_ = true;
-    while (!over_) {
+    while (!over_ && !held_) {
+        if (asking_) {
+            if (!answer_)
+                break; // the question waits for its answer
+            TSlot& slot = **asking_;
+            const bool overwrite = *answer_;
+            asking_.reset();
+            answer_.reset();
+            StartIn(slot, overwrite);
+            continue;
+        }
         if (!pending_.empty()) {
             Pending next = std::move(pending_.front());
             pending_.pop_front();
@@ -96,15 +123,18 @@ void TBatchRunner::Pump() {
             break;
     }
     pumping_ = false;
-    if (over_)
+    EndIfDone();
+}
+
+void TBatchRunner::EndIfDone() {
+    if (over_ || held_ || asking_ || next_ < queue_.Count())
         return;
-    const bool busy = std::any_of(slots_.begin(), slots_.end(),
-                                  [](const auto& slot) { return slot->index >= 0; });
-    if (!busy && next_ >= queue_.Count()) {
-        over_ = true;
-        if (client_.Ended)
-            client_.Ended();
-    }
+    if (std::any_of(slots_.begin(), slots_.end(),
+                    [](const auto& slot) { return slot->index >= 0; }))
+        return;
+    over_ = true;
+    if (client_.Ended)
+        client_.Ended();
 }
 
 bool TBatchRunner::StartNext() {
@@ -115,35 +145,57 @@ bool TBatchRunner::StartNext() {
     if (free == slots_.end())
         return false;
     TSlot& slot = **free;
-    if (client_.BeforeStart)
-        client_.BeforeStart();
-    if (over_)
-        return false;
     const std::int32_t index = next_;
-    std::string output = queue_.OutputPath(queue_.Files.at(static_cast<std::size_t>(index)));
+    const std::string& input = queue_.Files.at(static_cast<std::size_t>(index));
+    std::string output = queue_.OutputPath(input);
     // The same output as a file still running: this one waits for it, and so does every one
     // after it, so that the questions keep the queue's order.
     if (std::any_of(slots_.begin(), slots_.end(), [&output](const auto& other) {
             return other->index >= 0 && other->output == output;
         }))
         return false;
-    if (client_.Refusal) {
-        if (TFailure refusal = client_.Refusal(index); refusal.Failed()) {
-            ++next_;
-            RecordFailure(index, std::move(refusal));
-            return true;
-        }
-    }
     ++next_;
+    // A file that is not there or a folder fails by itself; the engine tells an output that
+    // would be the input itself, and nobody is asked whether to write over the input.
+    const TFailure refusal = RefusalOf(input, output);
+    if (refusal.Failed() && refusal.kind != TFailureKind::OutputIsInput) {
+        RecordFailure(index, refusal);
+        return true;
+    }
     slot.index = index;
-    slot.output = output;
+    slot.output = std::move(output);
+    if (!refusal.Failed() && client_.AskOverwrite && platform::FileExists(slot.output)) {
+        asking_ = &slot;
+        answer_.reset();
+        client_.AskOverwrite(index, slot.output);
+        if (over_) {
+            slot.index = -1;
+            slot.output.clear();
+            return false;
+        }
+        return true; // the loop goes on once the answer is there
+    }
+    return StartIn(slot, false);
+}
+
+bool TBatchRunner::StartIn(TSlot& slot, bool overwrite) {
+    const std::int32_t index = slot.index;
+    TConvertJob job = client_.JobOf(index, slot.output);
+    job.Overwrite = overwrite;
+    TFailure failed;
     try {
-        slot.engine->Start(client_.JobOf(index, output));
-    } catch (const std::exception& error) {
+        slot.engine->Start(std::move(job));
+    } catch (const TStartError& error) {
+        failed = error.Failure();
+    } catch (const std::system_error& error) {
+        // No thread or no memory for the start: as for a program that cannot be run.
+        failed = {.kind = TFailureKind::NotStarted, .error = error.code().value()};
+    }
+    if (failed.Failed()) {
         slot.index = -1;
         slot.output.clear();
         if (client_.StartFailed)
-            client_.StartFailed(index, error);
+            client_.StartFailed(index, failed);
         if (over_)
             return false;
         // No later file would start either.
@@ -152,7 +204,7 @@ bool TBatchRunner::StartNext() {
         next_ = queue_.Count();
         return true;
     }
-    // Stopped while its question was open: what it may have started ends too.
+    // Stopped meanwhile: what it may have started ends too.
     if (over_) {
         slot.engine->Stop();
         slot.index = -1;

@@ -16,21 +16,20 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kestrine {
 
-// What the one who shows the batch (the progress window, kestrine-cli) is asked and told.
+// What the one who drives the batch is asked and told.
 struct TBatchClient {
-    // Before each start: the output settings that name the next file's output are read again.
-    std::function<void()> BeforeStart;
-    // Why the file at index fails without a start (kind None: it starts), e.g. an input not
-    // there.
-    std::function<TFailure(std::int32_t index)> Refusal;
     // The job of the file at index, whose output is output. Its receiver hands every notice to
     // Notice.
     std::function<TConvertJob(std::int32_t index, const std::string& output)> JobOf;
+    // The output of the file at index exists: may it be written over? The batch waits for
+    // Answer (which may come inside this call). None: existing outputs are kept.
+    std::function<void(std::int32_t index, const std::string& output)> AskOverwrite;
     // The file at index has been started (its completion may already be on its way).
     std::function<void(std::int32_t index)> Started;
     std::function<void(std::int32_t index, const TProcessInfo& progress)> Progress;
@@ -38,10 +37,9 @@ struct TBatchClient {
     std::function<void(std::int32_t index, const TProcessInfo& completion)> Completed;
     // A file has been recorded as failed.
     std::function<void(std::int32_t index, const TFileFailure& failure)> Failed;
-    // The start of the file at index raised: FFmpeg cannot be run at all. Unless the batch was
-    // stopped meanwhile, that file and every one not started yet are then recorded as failed
-    // (NotStarted); the files running go on.
-    std::function<void(std::int32_t index, const std::exception& error)> StartFailed;
+    // The start of the file at index raised: FFmpeg cannot be run at all. That file and every
+    // one not started yet are then recorded as failed (NotStarted); the files running go on.
+    std::function<void(std::int32_t index, const TFailure& failure)> StartFailed;
     // Every file has been handled (not after Stop).
     std::function<void()> Ended;
 };
@@ -51,9 +49,9 @@ inline constexpr int kMaxJobs = 256;
 
 class TBatchRunner {
 public:
-    // first converts the first of the files at once; the others get engines of their own with
-    // first's hooks. Nothing starts before Run.
-    TBatchRunner(TBatchQueue& queue, TConvertProcess& first, int jobs, TBatchClient client);
+    // jobs engines made with hooks convert the queue's files, up to jobs at once. Nothing
+    // starts before Run.
+    TBatchRunner(TBatchQueue& queue, int jobs, const TConvertHooks& hooks, TBatchClient client);
     // Stops what still runs.
     ~TBatchRunner();
     TBatchRunner(const TBatchRunner&) = delete;
@@ -66,10 +64,19 @@ public:
     void Notice(const TConvertProcess* sender, const TProcessInfo& info);
     // Files were added to the queue: they start when there is room.
     void FilesAdded();
+    // The answer to the overwrite question asked last: the file starts, writing over its
+    // output, or keeps it (and fails).
+    void Answer(bool overwrite);
+    // While held, nothing is recorded and nothing starts: the user reads a message about the
+    // batch. Completions that come meanwhile wait for Resume.
+    void Hold();
+    void Resume();
     // Ends every child: nothing of them follows, nothing more starts, no client call but those
     // already under way.
     void Stop();
     bool Over() const { return over_; }
+    // A question waits for its answer.
+    bool Asking() const { return asking_.has_value(); }
     int Jobs() const { return static_cast<int>(slots_.size()); }
     // The files converting now, by index, in queue order.
     std::vector<std::int32_t> Converting() const;
@@ -79,17 +86,20 @@ public:
 private:
     // One place of the batch: its engine and the file it converts (index -1: none).
     struct TSlot {
-        std::unique_ptr<TConvertProcess> own;
-        TConvertProcess* engine = nullptr;
+        std::unique_ptr<TConvertProcess> engine;
         std::int32_t index = -1;
         std::string output;
     };
-    // Handles the completions that came and starts what may start, until neither is left. A
-    // call made while one is under way (inside a question) leaves it to that one.
+    // Handles the completions that came and starts what may start, until neither is left or
+    // the batch waits for the user. A call made while one is under way leaves it to that one.
     void Pump();
     bool StartNext();
+    // Starts the file of slot, taken from the queue.
+    bool StartIn(TSlot& slot, bool overwrite);
     void Complete(TSlot& slot, const TProcessInfo& completion);
     void RecordFailure(std::int32_t index, TFailure failure);
+    // Ends the batch when nothing runs and nothing is left to start.
+    void EndIfDone();
 
     TBatchQueue& queue_;
     TBatchClient client_;
@@ -99,7 +109,10 @@ private:
         TSlot* slot;
         TProcessInfo completion;
     };
-    std::deque<Pending> pending_; // completions that came while a question was open
+    std::deque<Pending> pending_;  // completions that came while the batch waited
+    std::optional<bool> answer_;   // the answer to the question open, once given
+    std::optional<TSlot*> asking_; // the place of the file whose question is open
+    bool held_ = false;
     bool pumping_ = false;
     bool over_ = false;
     bool started_ = false;

@@ -186,17 +186,20 @@ std::unique_ptr<TProcessInfo> TConvertInfoEvent::TakeInfo() {
     return std::exchange(info_, std::make_unique<TProcessInfo>());
 }
 
-TConvertProcess::TConvertProcess() {
-    platform::IgnoreSigpipe();
+std::vector<std::string> AdaptToBuildAndFile(const std::vector<std::string>& paramTokens,
+                                             const std::string& executable,
+                                             const TConvertJob& job) {
     // Profiles written for old FFmpeg builds are adapted to the one that will run, and to the
     // file at hand.
-    AdaptParams = [](const std::vector<std::string>& tokens, const std::string& executable,
-                     const TConvertJob& job) {
-        return AdaptParamsFor(tokens, executable, job.OutputFile, job.InputFile);
-    };
-    TakesLevelFlag = [](const std::string& executable) {
-        return CapabilitiesOf(executable)->acceptsLevelFlag.value_or(false);
-    };
+    return AdaptParamsFor(paramTokens, executable, job.OutputFile, job.InputFile);
+}
+
+bool ProbedLevelFlag(const std::string& executable) {
+    return CapabilitiesOf(executable)->acceptsLevelFlag.value_or(false);
+}
+
+TConvertProcess::TConvertProcess(TConvertHooks hooks) : hooks_(std::move(hooks)) {
+    platform::IgnoreSigpipe();
 }
 
 TConvertProcess::~TConvertProcess() {
@@ -231,11 +234,7 @@ void TConvertProcess::Start(TConvertJob job) {
 
     bool overwrite = false;
     if (platform::FileExists(output)) {
-        const bool confirmed = ConfirmOverwrite && ConfirmOverwrite(output);
-        // Stopped while the question was open: nothing starts and nothing is posted.
-        if (!running_)
-            return;
-        if (!confirmed) {
+        if (!job_.Overwrite) {
             NotifyFinished(kStatusDone, {.kind = TFailureKind::OverwriteDeclined});
             return;
         }
@@ -348,12 +347,12 @@ TLaunch TConvertProcess::Launch(const TConvertJob& job, bool overwrite,
         pieces.OutputFile = writeTo;
     }
     std::vector<std::string> tokens = SplitParams(job.Params);
-    if (AdaptParams)
-        tokens = AdaptParams(tokens, launch.Program, job);
+    if (hooks_.AdaptParams)
+        tokens = hooks_.AdaptParams(tokens, launch.Program, job);
     launch.Arguments = BuildArgv(pieces, tokens);
     // Every line then tells its level, so FFmpeg's errors are told apart from the rest. Before
     // the profile's arguments, so that a profile's own "-loglevel" still wins.
-    launch.LevelPrefixed = TakesLevelFlag && TakesLevelFlag(launch.Program);
+    launch.LevelPrefixed = hooks_.TakesLevelFlag && hooks_.TakesLevelFlag(launch.Program);
     if (launch.LevelPrefixed)
         launch.Arguments.insert(launch.Arguments.begin() + 1, {"-loglevel", "level+info"});
     return launch;
@@ -487,8 +486,8 @@ void TConvertProcess::ReadPipe(int stream, std::int32_t available) {
         throw Exception(std::string(stream == 1 ? kStdOutRead : kStdErrRead) +
                         std::to_string(static_cast<unsigned>(error)));
     }
-    if (OutputObserver && got > 0)
-        OutputObserver(stream, std::string_view(room, got));
+    if (hooks_.OutputObserver && got > 0)
+        hooks_.OutputObserver(stream, std::string_view(room, got));
     const std::string_view lines = joiner.Commit(got);
     if (!lines.empty()) {
         if (stream == 2)

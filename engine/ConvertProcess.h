@@ -85,17 +85,39 @@ struct TConvertJob {
     std::string FFmpegPath;         // the chosen program
     bool UseDefaultFFmpeg = false;  // plain "ffmpeg" from the program search; FFmpegPath ignored
     QPointer<QObject> NotifyWindow; // receives the notices
+    // The user agreed to write over an output that exists. Without it an existing output is
+    // kept, and the file is not converted.
+    bool Overwrite = false;
 };
 
 // Adapts the profile's tokens to the program that will run (executable) and the file at hand,
-// just before the argument list is built. May raise kestrine::Exception to refuse the file.
+// just before the argument list is built. May raise TRefusal (or kestrine::Exception, whose text
+// is then the reason) to refuse the file.
 using TJobParamsAdapter =
     std::function<std::vector<std::string>(const std::vector<std::string>& paramTokens,
                                            const std::string& executable, const TConvertJob& job)>;
 
+// The profile adapted to the FFmpeg build that will run and to the input file (AdaptParamsFor).
+std::vector<std::string> AdaptToBuildAndFile(const std::vector<std::string>& paramTokens,
+                                             const std::string& executable, const TConvertJob& job);
+// Whether the program takes "-loglevel level+info", as its probed capabilities say.
+bool ProbedLevelFlag(const std::string& executable);
+
+// What the one who converts with an engine hands it at its construction, for all its files.
+struct TConvertHooks {
+    // Applied to the tokens of the job's Params just before the argument list is built (none:
+    // as they are).
+    TJobParamsAdapter AdaptParams = AdaptToBuildAndFile;
+    // Sees every chunk read from the child (stream 1 standard output, 2 standard error).
+    std::function<void(int stream, std::string_view bytes)> OutputObserver = {};
+    // Whether the program takes "-loglevel level+info" (each line then tells its level, and the
+    // error lines are found by it); none: it is not given.
+    std::function<bool(const std::string& ffmpegExecutable)> TakesLevelFlag = ProbedLevelFlag;
+};
+
 class TConvertProcess {
 public:
-    TConvertProcess();
+    explicit TConvertProcess(TConvertHooks hooks = {});
     // Stops a conversion that still runs and waits for its monitor thread to end.
     ~TConvertProcess();
     TConvertProcess(const TConvertProcess&) = delete;
@@ -105,32 +127,19 @@ public:
     // thread is busy elsewhere, and a flood is read in few large pieces.
     static constexpr int kOutputPipeBytes = 1 << 20;
 
-    // The caller's hooks, kept from one Start to the next.
-    // Applied to the tokens of the job's Params just before the argument list is built (none:
-    // as they are). By default the profile is adapted to the FFmpeg build that will run and to
-    // the input file (AdaptParamsFor).
-    TJobParamsAdapter AdaptParams;
-    // The overwrite question, asked by Start when the output exists: true writes it over, false
-    // keeps it (the file is then not converted). None: the existing output is kept.
-    std::function<bool(const std::string& outputFile)> ConfirmOverwrite;
-    // Sees every chunk read from the child (stream 1 standard output, 2 standard error).
-    std::function<void(int stream, std::string_view bytes)> OutputObserver;
-    // Whether the program takes "-loglevel level+info" (each line then tells its level, and the
-    // error lines are found by it); by default what its probed capabilities say.
-    std::function<bool(const std::string& ffmpegExecutable)> TakesLevelFlag;
-
-    // Converts job: asks ConfirmOverwrite before an existing output is written over, builds the
-    // command, starts FFmpeg and its monitor thread. The batch is then under way (Running)
-    // until Stop. Returning normally, exactly one completion notice follows (already posted,
-    // with its reason, when the output was kept, is in use or is the input file itself, or the
-    // file was refused), unless Stop comes first (also while the question is open: then nothing
-    // starts). Raising (TStartError: FFmpeg cannot be run at all), no notice follows.
+    // Converts job: builds the command, starts FFmpeg and its monitor thread. The batch is then
+    // under way (Running) until Stop. Returning normally, exactly one completion notice follows
+    // (already posted, with its failure, when the output exists and job.Overwrite is not set,
+    // is in use or is the input file itself, or the file was refused), unless Stop comes first.
+    // Raising (TStartError: FFmpeg cannot be run at all), no notice follows. Asks nothing: whoever
+    // starts it asks before whether an existing output may be written over.
     void Start(TConvertJob job);
     // What Start launches for job, with "-y" when overwrite: the program found for the FFmpeg
     // choice and the argument list built from the pieces, the profile's arguments split and
-    // passed through AdaptParams. With writeTo, FFmpeg writes that file (the partial output,
-    // which exists: "-y") instead of the job's output. Starts nothing and asks nothing. Raises
-    // TStartError when no program is found, kestrine::Exception when the arguments are refused.
+    // passed through the hooks' AdaptParams. With writeTo, FFmpeg writes that file (the partial
+    // output, which exists: "-y") instead of the job's output. Starts nothing and asks nothing.
+    // Raises TStartError when no program is found, kestrine::Exception when the arguments are
+    // refused.
     TLaunch Launch(const TConvertJob& job, bool overwrite, const std::string& writeTo = {}) const;
     // Kills the running child and ends the batch (clears Running); posts nothing, waits for
     // nothing, and no notice of that child follows. Nothing when Running is false.
@@ -181,6 +190,7 @@ private:
     void CloseChildInfo();
     void JoinEndedThreads();
 
+    const TConvertHooks hooks_;
     TConvertJob job_;      // the file of the latest Start
     bool running_ = false; // a batch is under way: set by Start; only Stop clears it
     TPipe in_, out_, err_;

@@ -26,11 +26,11 @@
 namespace kestrine {
 
 TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
-                         TConvertProcess& convertProcess, std::vector<std::string> files, int jobs)
+                         const TConvertHooks& hooks, std::vector<std::string> files, int jobs)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmConvert>()), mainWindow_(mainWindowView),
-      process_(convertProcess), queue_(std::move(files)) {
+      queue_(std::move(files)) {
     ui->setupUi(this);
     DressForm(this);
     ui->lConvertName->setTextFormat(Qt::PlainText); // a file name, never markup
@@ -41,7 +41,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
         label->adjustSize();
     connect(ui->bStop, &QPushButton::clicked, this, &TfrmConvert::bStopClick);
     setWindowTitle(ToQt(strings::kAppTitle));
-    Connect(jobs);
+    Connect(hooks, jobs);
 }
 
 TfrmConvert::~TfrmConvert() {
@@ -52,12 +52,10 @@ TfrmConvert::~TfrmConvert() {
     }
 }
 
-void TfrmConvert::Connect(int jobs) {
+void TfrmConvert::Connect(const TConvertHooks& hooks, int jobs) {
     TBatchClient client;
-    client.BeforeStart = [this] {
-        queue_.Ext = Ext;
-        queue_.SameAsInput = mainWindow_.SameInput();
-        queue_.OutputFolder = mainWindow_.OutputFolderText();
+    client.AskOverwrite = [this](std::int32_t, const std::string& output) {
+        runner_->Answer(AskOverwrite(output));
     };
     client.JobOf = [this](std::int32_t index, const std::string& output) {
         return JobOf(queue_.Files.at(static_cast<std::size_t>(index)), output);
@@ -69,7 +67,7 @@ void TfrmConvert::Connect(int jobs) {
     client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
         Completed(index, info);
     };
-    client.StartFailed = [this](std::int32_t, const std::exception& error) { StartFailed(error); };
+    client.StartFailed = [this](std::int32_t, const TFailure& failure) { StartFailed(failure); };
     client.Ended = [this] {
         endedByItself_ = true;
         // After a failed start the window may still be on its way to the screen, before its
@@ -83,7 +81,7 @@ void TfrmConvert::Connect(int jobs) {
                 done(kResultCancel);
         });
     };
-    runner_ = std::make_unique<TBatchRunner>(queue_, process_, jobs, std::move(client));
+    runner_ = std::make_unique<TBatchRunner>(queue_, jobs, hooks, std::move(client));
 }
 
 void TfrmConvert::StartStep(std::int32_t index) {
@@ -145,15 +143,17 @@ void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
 }
 
 void TfrmConvert::FormShow() {
+    queue_.Ext = Ext;
+    queue_.SameAsInput = mainWindow_.SameInput();
+    queue_.OutputFolder = mainWindow_.OutputFolderText();
     queue_.ClearFailures();
     batchStart_ = MonotonicClock::now();
     runner_->Run();
 }
 
-void TfrmConvert::StartFailed(const std::exception& error) {
+void TfrmConvert::StartFailed(const TFailure& failure) {
     startFailed_ = true;
-    const auto* start = dynamic_cast<const TStartError*>(&error);
-    platform::ShowDefaultErrorBox(ToQt(start ? StartErrorText(start->Failure()) : error.what()));
+    platform::ShowDefaultErrorBox(ToQt(StartErrorText(failure)));
     // "Stop" or a close while the box was open has ended the batch already; otherwise the
     // files not started are recorded as failed.
 }
@@ -208,6 +208,10 @@ bool TfrmConvert::AddFiles(std::vector<std::string> files) {
 void TfrmConvert::bStopClick() {
     runner_->Stop();
     done(kResultAbort);
+}
+
+void TfrmConvert::StopBatch() {
+    runner_->Stop();
 }
 
 void TfrmConvert::done(int result) {

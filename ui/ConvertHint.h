@@ -26,7 +26,9 @@ namespace kestrine {
 class ISettingsView;
 class TBatchRunner;
 class TConvertProcess;
+struct TConvertHooks;
 struct TConvertJob;
+struct TFailure;
 struct TProcessInfo;
 
 class TfrmConvert : public QDialog {
@@ -36,10 +38,10 @@ public:
     static constexpr int kResultCancel = 2;
     static constexpr int kResultAbort = 3;
 
-    // mainWindow tells, at every file start, whether outputs go beside their inputs and the
-    // output folder's text; process converts the files (the first of them when jobs, the files
-    // converted at once, is above 1). Both outlive this window.
-    TfrmConvert(QWidget* owner, const ISettingsView& mainWindow, TConvertProcess& process,
+    // mainWindow tells, as the batch starts, whether outputs go beside their inputs and the
+    // output folder's text (it outlives this window); engines made with hooks convert the
+    // files, jobs of them at once.
+    TfrmConvert(QWidget* owner, const ISettingsView& mainWindow, const TConvertHooks& hooks,
                 std::vector<std::string> files, int jobs = 1);
     ~TfrmConvert() override;
 
@@ -68,6 +70,8 @@ public:
 
 public slots:
     void bStopClick();
+    // Ends the batch as "Stop" does, without closing the window.
+    void StopBatch();
 
 protected:
     bool event(QEvent* event) override;
@@ -78,7 +82,7 @@ private:
     void FormShow();
     void FormClose();
     // What the batch asks of this window and tells it.
-    void Connect(int jobs);
+    void Connect(const TConvertHooks& hooks, int jobs);
     // The file at index has started: it is shown (one at a time), or the batch is.
     void StartStep(std::int32_t index);
     // The one place where the window says what the engine converts.
@@ -87,7 +91,7 @@ private:
     void Completed(std::int32_t index, const TProcessInfo& info);
     // A start that cannot work for any file (FFmpeg cannot be run) is reported in the standard
     // error box and ends the batch, the files not converted named.
-    void StartFailed(const std::exception& error);
+    void StartFailed(const TFailure& failure);
     // Several at once: the batch as a whole in the caption, the name label, the bar and times.
     void ShowWhole();
     // The batch's progress on the taskbar entry, sent when its whole percent changes.
@@ -95,7 +99,6 @@ private:
 
     std::unique_ptr<Ui::TfrmConvert> ui;
     const ISettingsView& mainWindow_;
-    TConvertProcess& process_;
     TBatchQueue queue_;
     std::unique_ptr<TBatchRunner> runner_;
     TBatchProgress batchWhole_;

@@ -46,11 +46,11 @@ constexpr int kClientHeight = 284;
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
+TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmMain>()) {
+      ui(std::make_unique<Ui::TfrmMain>()), engineHooks_(std::move(engineHooks)) {
     ui->setupUi(this);
     DressForm(this);
     setFixedSize(kClientWidth, kClientHeight);
@@ -208,8 +208,6 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
 
 void TfrmMain::FormCreate() {
     setWindowTitle(ToQt(strings::kAppTitle));
-    convertProcess_ = std::make_unique<TConvertProcess>();
-    convertProcess_->ConfirmOverwrite = AskOverwrite;
     LoadOrSaveSettings(*this, true);
     sameInputDir_.clear();
     lastInputDir_.clear();
@@ -242,7 +240,7 @@ void TfrmMain::FormClose() {
     } catch (const Exception& error) {
         qWarning("%s", error.what());
     }
-    convertProcess_.reset();
+    StopBatch();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

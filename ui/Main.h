@@ -3,6 +3,7 @@
 // The main window: the profile menu, the output folder, "Convert...", "Show Files..." and "Exit".
 // It holds the selected profile as the text of its fpType panel.
 
+#include "engine/ConvertProcess.h"
 #include "platform/Power.h"
 #include "ui/SettingsStore.h"
 
@@ -37,7 +38,8 @@ class TfrmWhenDone;
 class TfrmMain : public QWidget, public ISettingsView {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // engineHooks: what the engines of its batches are made with.
+    explicit TfrmMain(QWidget* parent = nullptr, TConvertHooks engineHooks = {});
     ~TfrmMain() override;
 
     // The values the settings store reads and writes.
@@ -57,8 +59,8 @@ public:
     int Jobs() const override { return jobs_; }
     void SetJobs(int value) override { jobs_ = value; }
 
-    // The program's one conversion process, from creation to closing (null afterwards).
-    TConvertProcess* ConvertProcess() const { return convertProcess_.get(); }
+    // Ends the batch under way as "Stop" does (none: nothing).
+    void StopBatch();
 
     // Folders of the input files picked by the last "Convert..." (with trailing "/"), this run.
     const std::string& SameInputDir() const { return sameInputDir_; }
@@ -149,7 +151,7 @@ private:
     bool TakesDrops() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    std::unique_ptr<TConvertProcess> convertProcess_;
+    const TConvertHooks engineHooks_;
     QMenu* pmType = nullptr;
     QAction* miManualConvert = nullptr;
     QAction* aTotal = nullptr;

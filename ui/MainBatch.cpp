@@ -79,7 +79,7 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& paths) {
 } // namespace
 
 bool TfrmMain::ConvertChecks() {
-    if (!convertProcess_)
+    if (closed_)
         return false;
     if (!SameInput()) {
         outputDir_ = OutputFolderText();
@@ -116,7 +116,7 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
     // The computer stays awake while the batch runs.
     platform::SleepInhibitor awake;
     awake.Acquire(ToQt(BatchWhy(files.size())));
-    TfrmConvert frmConvert(this, *this, *convertProcess_, std::move(files), JobsToRun(jobs_));
+    TfrmConvert frmConvert(this, *this, engineHooks_, std::move(files), JobsToRun(jobs_));
     frmConvert.Ext = GetProfileExt();
     frmConvert.Params = GetProfileParams();
     frmConvert.FFmpegPath = anotherFFmpegPath_;
@@ -265,6 +265,11 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Started from the event loop: the drag source waits for this handler to return.
     ConvertFiles(std::move(files));
+}
+
+void TfrmMain::StopBatch() {
+    if (frmConvertRunning_ != nullptr)
+        frmConvertRunning_->StopBatch();
 }
 
 TfrmWhenDone* TfrmMain::WhenDoneCountdown() const {

@@ -1,6 +1,5 @@
 #include "ui/StopOnSignal.h"
 
-#include "engine/ConvertProcess.h"
 #include "platform/MessageBox.h"
 #include "platform/StopSignals.h"
 #include "ui/Main.h"
@@ -33,10 +32,8 @@ std::unique_ptr<platform::StopSignals> StopOnSignals(TfrmMain& frmMain) {
     return std::make_unique<platform::StopSignals>([window](int) {
         // Nobody is there to answer a box any more.
         platform::SuppressMessages();
-        if (window) {
-            if (TConvertProcess* process = window->ConvertProcess(); process)
-                process->Stop();
-        }
+        if (window)
+            window->StopBatch();
         CloseAll(window, 64);
     });
 }

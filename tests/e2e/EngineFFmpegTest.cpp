@@ -43,8 +43,7 @@ TEST(EngineWithFFmpeg, Mp3ProfileConvertsWithRisingProgress) {
     e2e::MakeClip(dir / "clip.avi", "3.5");
 
     Receiver receiver;
-    kestrine::TConvertProcess engine;
-    engine.AdaptParams = ModernUnits;
+    kestrine::TConvertProcess engine({.AdaptParams = ModernUnits});
     engine.Start({.InputFile = (dir / "clip.avi").string(),
                   .OutputFile = (dir / "clip.mp3").string(),
                   .Params = kestrine::GetProfileParams("MP3 - MPEG Layer-3 Audio"),

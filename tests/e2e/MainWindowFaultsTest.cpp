@@ -4,7 +4,6 @@
 
 #include "E2eSupport.h"
 #include "Faults.h"
-#include "tests/support/ConvertProcessPeer.h"
 #include "tests/support/TestFiles.h"
 
 #include "../gui/GuiHooks.h"
@@ -89,9 +88,10 @@ protected:
         return config / "Tallowmere" / "Kestrine" / "settings.ini";
     }
 
-    // The main window as the program opens it, set to write MP3s into out/.
-    void Open(bool withSystemFFmpeg = true) {
-        frm = std::make_unique<TfrmMain>();
+    // The main window as the program opens it, set to write MP3s into out/; its engines made
+    // with engineHooks.
+    void Open(bool withSystemFFmpeg = true, kestrine::TConvertHooks engineHooks = {}) {
+        frm = std::make_unique<TfrmMain>(nullptr, std::move(engineHooks));
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
         frm->findChild<QLineEdit*>(QStringLiteral("eOutputFolder"))->setText(Q(dir / "out"));
@@ -233,17 +233,17 @@ TEST_F(MainWindowFaults, ChosenFFmpegDeletedBetweenTheCheckAndTheStart) {
 TEST_F(MainWindowFaults, OutputAppearingAfterTheCheckIsKeptAndNothingWaits) {
     e2e::MakeClip(dir / "in" / "a.avi", "1");
     fs::copy_file(dir / "in" / "a.avi", dir / "in" / "b.avi");
-    Open();
-    kestrine::TConvertProcess& engine = *frm->ConvertProcess();
     const fs::path intruder = dir / "out" / "a.mp3";
     // The adapter runs after the check and just before the start.
-    engine.AdaptParams = [intruder, adapt = engine.AdaptParams](
-                             const std::vector<std::string>& tokens, const std::string& exe,
-                             const kestrine::TConvertJob& job) {
+    kestrine::TConvertHooks engineHooks;
+    engineHooks.AdaptParams = [intruder, adapt = engineHooks.AdaptParams](
+                                  const std::vector<std::string>& tokens, const std::string& exe,
+                                  const kestrine::TConvertJob& job) {
         if (job.OutputFile == intruder.string())
             faults::WriteBytes(intruder, "written by someone else");
         return adapt(tokens, exe, job);
     };
+    Open(true, std::move(engineHooks));
     QElapsedTimer clock;
     clock.start();
     StopWhen watchdog([&] { return clock.elapsed() > kPatienceMs; });
@@ -251,7 +251,9 @@ TEST_F(MainWindowFaults, OutputAppearingAfterTheCheckIsKeptAndNothingWaits) {
 
     EXPECT_FALSE(watchdog.pressed) << "FFmpeg waited for an answer";
     EXPECT_EQ(hooks.MessageTexts(), QStringList{QStringLiteral("a.avi, file conversion failed.")});
-    EXPECT_FALSE(kestrine::TConvertProcessTestPeer::Overwrites(engine));
+    EXPECT_EQ(hooks.messages[0].detailedText,
+              QStringLiteral("a.avi: A file of the output's name appeared during the conversion; "
+                             "it was kept."));
     EXPECT_EQ(faults::ReadBytes(intruder), "written by someone else");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "b.mp3").streams, "mp3,audio");
 }

@@ -440,7 +440,6 @@ TEST(MainWindowSettings, ClosingSavesWhatTheNextStartShows) {
         frm.SetUseDefaultFFmpeg(false);
         QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("bExit")), Qt::LeftButton);
         EXPECT_FALSE(frm.isVisible());
-        EXPECT_EQ(frm.ConvertProcess(), nullptr);
     }
     TfrmMain again;
     again.show();
@@ -465,7 +464,6 @@ TEST(MainWindowSettings, FailedSaveIsSwallowed) {
     frm.show();
     EXPECT_TRUE(frm.close());
     EXPECT_FALSE(frm.isVisible());
-    EXPECT_EQ(frm.ConvertProcess(), nullptr);
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(QFileInfo(ini).isDir());
 }

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,11 +70,12 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "out");
-        engine.ConfirmOverwrite = [this](const std::string& output) {
+        // The overwrite question, answered at once unless the test answers it itself.
+        ask = [this](const std::string& output) {
             questions.push_back(fs::path(output).filename().string());
             // No start while a question is open.
             EXPECT_LE(runner->Converting().size(), static_cast<std::size_t>(jobs));
-            return answer;
+            runner->Answer(answer);
         };
     }
 
@@ -104,6 +106,7 @@ protected:
                                .UseDefaultFFmpeg = false,
                                .NotifyWindow = &receiver};
         };
+        client.AskOverwrite = [this](std::int32_t, const std::string& output) { ask(output); };
         client.Started = [this](std::int32_t index) {
             started.push_back(index);
             doneAtStart.push_back(completed);
@@ -113,20 +116,21 @@ protected:
             completed.push_back(index);
         };
         client.Ended = [this] { ended = true; };
-        runner = std::make_unique<TBatchRunner>(queue, engine, jobs, std::move(client));
+        runner = std::make_unique<TBatchRunner>(queue, jobs, kestrine::TConvertHooks{},
+                                                std::move(client));
         receiver.runner = runner.get();
         runner->Run();
     }
 
     fs::path dir;
     Receiver receiver;
-    TConvertProcess engine;
     TBatchQueue queue;
     std::unique_ptr<TBatchRunner> runner;
     int jobs = 1;
     std::vector<std::int32_t> started, completed;
     std::vector<std::vector<std::int32_t>> doneAtStart; // the files completed at each start
     std::size_t most = 0;                               // the most files converting at once
+    std::function<void(const std::string& output)> ask;
     std::vector<std::string> questions;
     bool answer = true;
     bool ended = false;
@@ -210,21 +214,38 @@ TEST_F(BatchRunnerTest, OneAtATimeStartsEachAfterTheOneBefore) {
     EXPECT_EQ(queue.FailedList, "b.avi, ");
 }
 
-// Stopped while the overwrite question is open (Ctrl+C in the main window closes the box): even
-// a yes starts nothing that outlives the batch.
-TEST_F(BatchRunnerTest, StopWhileAQuestionIsOpenLeavesNoChild) {
-    std::ofstream(dir / "out" / "a.mp3") << "old";
-    engine.ConfirmOverwrite = [this](const std::string&) {
-        runner->Stop();
-        return true;
-    };
-    Run({Input("a.avi", "hang"), Input("b.avi", "hang")}, 2);
+// The question waits for its answer: nothing starts behind it meanwhile, and a completion that
+// comes waits too. Stopped while it is open (Ctrl+C, a close), even a later yes starts nothing.
+TEST_F(BatchRunnerTest, TheBatchWaitsForTheAnswerAndStopEndsTheWait) {
+    std::ofstream(dir / "out" / "b.mp3") << "old";
+    ask = [this](const std::string& output) { questions.push_back(output); };
+    Run({Input("a.avi", "progress"), Input("b.avi", "progress"), Input("c.avi", "progress")}, 3);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(runner->Asking());
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "out" / "a.mp3"); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started, std::vector<std::int32_t>{0});
+    EXPECT_TRUE(completed.empty()) << "recorded while the question was open";
+    runner->Answer(true);
+    ASSERT_TRUE(WaitUntil([&] { return ended; }));
+    EXPECT_EQ(started, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(queue.ConvertedCount, 3);
+
+    // Stopped while asked.
+    std::ofstream(dir / "out" / "d.mp3") << "old";
+    ended = false;
+    started.clear();
+    questions.clear();
+    Run({Input("d.avi", "hang"), Input("e.avi", "hang")}, 2);
+    ASSERT_EQ(questions.size(), 1u);
+    runner->Stop();
+    runner->Answer(true);
     EXPECT_TRUE(runner->Over());
     EXPECT_TRUE(started.empty());
-    EXPECT_FALSE(engine.Running());
-    EXPECT_EQ(engine.ChildPid(), 0);
     EXPECT_TRUE(runner->Converting().empty());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(completed.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(dir / "out" / "d.mp3.pid"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "e.mp3.pid"));
     EXPECT_FALSE(ended);
 }

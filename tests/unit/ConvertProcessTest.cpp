@@ -100,13 +100,10 @@ protected:
         NewEngine();
     }
 
-    // A fresh engine as every test starts with; the overwrite question is answered by answer.
-    void NewEngine() {
-        engine = std::make_unique<TConvertProcess>();
-        engine->ConfirmOverwrite = [this](const std::string& outputFile) {
-            questions.push_back(outputFile);
-            return answer;
-        };
+    // A fresh engine as every test starts with, or one made with hooks of the test's own.
+    void NewEngine(kestrine::TConvertHooks hooks = {}) {
+        engine.reset();
+        engine = std::make_unique<TConvertProcess>(std::move(hooks));
     }
 
     // The job of every test: the fake program, a fixed profile, the receiver.
@@ -116,7 +113,8 @@ protected:
                 .Params = "-vn -ab 128k ",
                 .FFmpegPath = ffmpegPath,
                 .UseDefaultFFmpeg = useDefault,
-                .NotifyWindow = const_cast<Receiver*>(&receiver)};
+                .NotifyWindow = const_cast<Receiver*>(&receiver),
+                .Overwrite = overwrite};
     }
 
     void TearDown() override {
@@ -155,9 +153,8 @@ protected:
     std::unique_ptr<TConvertProcess> engine;
     std::string ffmpegPath = FAKE_FFMPEG;
     bool useDefault = false;
-    TConvertJob lastJob;                // the job of the latest start
-    std::vector<std::string> questions; // the outputs the overwrite question was asked about
-    bool answer = false;                // the answer to the overwrite question
+    TConvertJob lastJob;    // the job of the latest start
+    bool overwrite = false; // the user agreed to write over an existing output
 };
 
 } // namespace
@@ -171,7 +168,6 @@ TEST_F(ConvertProcessTest, ProgressLinesJoinedByLoneCrsRiseToOneHundred) {
     EXPECT_EQ(done.Estimated, "");
     EXPECT_EQ(done.Status, 0);
     EXPECT_EQ(done.ExitCode, 0);
-    EXPECT_TRUE(questions.empty());
     // The child got exactly the argument list: it wrote a partial file of ours (which exists,
     // hence "-y"), renamed to the output once it had succeeded.
     const auto args = ReadArguments(dir / "out.mp3");
@@ -234,7 +230,7 @@ TEST_F(ConvertProcessTest, FloodOnBothPipesIsReadWholeWithoutDeadlock) {
     std::string stderrHead;
     std::size_t floodAt[3] = {0, 0, 0}; // position within the flood pattern
     bool inFlood[3] = {false, true, false};
-    engine->OutputObserver = [&](int stream, std::string_view chunk) {
+    NewEngine({.OutputObserver = [&](int stream, std::string_view chunk) {
         for (char c : chunk) {
             if (!inFlood[stream]) {
                 // Standard error starts with the banner and the duration line.
@@ -249,7 +245,7 @@ TEST_F(ConvertProcessTest, FloodOnBothPipesIsReadWholeWithoutDeadlock) {
             if (c != expected)
                 ++mismatches[stream];
         }
-    };
+    }});
     Convert("flood");
     EXPECT_EQ(floodAt[1], 20u * 1024 * 1024);
     EXPECT_GT(floodAt[2], 20u * 1024 * 1024);
@@ -348,7 +344,9 @@ TEST_F(ConvertProcessTest, MissingProgramRaisesWithErrorNumberAndLeavesNothingOp
     }
 }
 
-TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
+// An existing output is written over only when the user agreed (the question is asked before
+// the engine starts), and not when it cannot be opened to be written.
+TEST_F(ConvertProcessTest, ExistingOutputIsWrittenOverOnlyWhenAgreed) {
     const auto writeOutput = [this] {
         const fs::path out = dir / "out.mp3";
         fs::remove(out);
@@ -357,11 +355,9 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     };
 
     // Yes, not in use: written over, with "-y".
-    answer = true;
+    overwrite = true;
     const fs::path out = writeOutput();
     Convert("progress");
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], out.string());
     EXPECT_EQ(receiver.Last().Elapsed, "some");
     EXPECT_EQ(ReadArguments(out).at(1), "-y");
     EXPECT_EQ(engine->Launch(lastJob, true, ReadArguments(out).back()).Arguments,
@@ -370,7 +366,7 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     EXPECT_TRUE(TConvertProcessTestPeer::Overwrites(*engine));
 
     // No: nothing starts; a failed completion with status 0.
-    answer = false;
+    overwrite = false;
     receiver.notices.clear();
     writeOutput();
     Convert("progress");
@@ -383,7 +379,7 @@ TEST_F(ConvertProcessTest, ExistingOutputIsAskedAbout) {
     EXPECT_EQ(kept, "old");
 
     // Yes, but read-only: in use, status 2.
-    answer = true;
+    overwrite = true;
     receiver.notices.clear();
     writeOutput();
     chmod(out.c_str(), 0444);
@@ -405,7 +401,7 @@ TEST_F(ConvertProcessTest, OutputHeldOpenElsewhereIsInUse) {
             GTEST_SKIP() << "this file system offers no leases";
     }
     const int holder = open(out.c_str(), O_RDONLY);
-    answer = true;
+    overwrite = true;
     Convert("progress");
     close(holder);
     EXPECT_EQ(receiver.notices.size(), 1u);
@@ -414,7 +410,7 @@ TEST_F(ConvertProcessTest, OutputHeldOpenElsewhereIsInUse) {
 
 TEST_F(ConvertProcessTest, OutputThatIsTheInputIsNeverHandedToFFmpeg) {
     const std::string input = Input("song.mp3", "progress");
-    answer = true;
+    overwrite = true;
     for (const std::string& output : {input, (dir / "." / "song.mp3").string()}) {
         receiver.notices.clear();
         StartFile(input, output);
@@ -423,7 +419,6 @@ TEST_F(ConvertProcessTest, OutputThatIsTheInputIsNeverHandedToFFmpeg) {
         EXPECT_EQ(receiver.Last().Elapsed, "");
         ExpectIdle();
     }
-    EXPECT_TRUE(questions.empty());
     std::string content;
     std::ifstream(input) >> content;
     EXPECT_EQ(content, "progress");
@@ -431,13 +426,13 @@ TEST_F(ConvertProcessTest, OutputThatIsTheInputIsNeverHandedToFFmpeg) {
 
 TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     std::string seenProgram;
-    engine->AdaptParams = [&](const std::vector<std::string>& tokens, const std::string& exe,
-                              const TConvertJob&) {
+    NewEngine({.AdaptParams = [&](const std::vector<std::string>& tokens, const std::string& exe,
+                                  const TConvertJob&) {
         seenProgram = exe;
         std::vector<std::string> out = tokens;
         out.push_back("-extra arg");
         return out;
-    };
+    }});
     Convert("progress");
     EXPECT_EQ(seenProgram, FAKE_FFMPEG);
     const auto args = ReadArguments(dir / "out.mp3");
@@ -446,10 +441,10 @@ TEST_F(ConvertProcessTest, ParamsAdapterShapesTheArgumentsOrRefusesTheFile) {
     EXPECT_EQ(engine->Launch(lastJob, false, args.back()).Arguments, args);
 
     receiver.notices.clear();
-    engine->AdaptParams = [](const std::vector<std::string>&, const std::string&,
-                             const TConvertJob&) -> std::vector<std::string> {
+    NewEngine({.AdaptParams = [](const std::vector<std::string>&, const std::string&,
+                                 const TConvertJob&) -> std::vector<std::string> {
         throw kestrine::Exception("no encoder for this profile");
-    };
+    }});
     fs::remove(dir / "out.mp3");
     EXPECT_THROW(engine->Launch(lastJob, false), kestrine::Exception);
     // Refused for a reason of its own, the file fails with that reason; nothing is raised, so
@@ -489,7 +484,7 @@ TEST_F(ConvertProcessTest, FailedReadEndsTheChildAndReportsAFailedFile) {
 // a link at the output's name is replaced, never written through.
 TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
     const fs::path out = dir / "out.mp3";
-    answer = true;
+    overwrite = true;
     for (const char* mode : {"fail", "crash", "broken"}) {
         SCOPED_TRACE(mode);
         for (const bool existing : {false, true}) {
