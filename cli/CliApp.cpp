@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "base/Text.h"
+#include "batch/BatchController.h"
 #include "batch/BatchTexts.h"
 #include "engine/BatchQueue.h"
 #include "engine/BatchRunner.h"
@@ -50,77 +51,103 @@ TConvertJob JobOf(const ConvertOptions& options, const std::string& input,
             .NotifyWindow = receiver};
 }
 
-// Converts the queue's files with the engine, as the progress window does: one after another,
-// or up to --jobs at once.
-class CliBatch : public QObject {
+// Shows the batch of the controller on a terminal and hands it the user's requests: the progress
+// line or the notices, the overwrite question on standard input, the failed files, and the
+// countdown after the batch.
+class CliBatch {
 public:
-    CliBatch(TBatchQueue& queue, const ConvertOptions& options, std::istream& in, std::ostream& out,
-             std::ostream& err, bool terminal)
-        : queue_(queue), options_(options), in_(in), out_(out), err_(err),
-          terminal_(terminal && !options.notices), whole_(queue.Count()),
-          runner_(queue, options.jobs, TConvertHooks{}, Client()) {}
-
-    int Run() {
-        started_ = MonotonicClock::now();
-        runner_.Run();
-        const int code = finished_ ? exitCode_ : loop_.exec();
-        runner_.Stop();
-        return code;
+    CliBatch(TBatchController& batch, const ConvertOptions& options, std::istream& in,
+             std::ostream& out, std::ostream& err, bool terminal)
+        : batch_(batch), options_(options), in_(in), out_(out), err_(err),
+          terminal_(terminal && !options.notices),
+          errTerminal_(&err == &std::cerr && isatty(STDERR_FILENO) == 1) {
+        Connect();
     }
 
-    bool event(QEvent* e) override {
-        if (e->type() != WM_CONVERTINFO)
-            return QObject::event(e);
-        auto* notice = static_cast<TConvertInfoEvent*>(e);
-        if (!finished_) // else a notice of a batch that has ended
-            runner_.Notice(notice->Sender(), notice->Info());
-        return true;
+    // Converts the files; returns the exit status once whatever follows the batch is over.
+    int Run(const TSettings& settings) {
+        if (!batch_.Start(options_.files, settings))
+            return kExitOk;
+        loop_.exec();
+        return exitCode_;
     }
 
-    // Ctrl+C, a hang-up or a polite kill: as "Stop".
-    void StopBatch() {
-        const int signal = platform::StopSignals::Received();
-        if (finished_ || signal == 0)
-            return;
-        runner_.Stop();
-        if (lineOpen_)
-            out_ << std::endl;
-        err_ << "kestrine-cli: stopped\n";
-        Finish(kExitSignalBase + signal);
+    // Ctrl+C, a hang-up or a polite kill: as "Stop" while the batch runs; in the countdown it
+    // cancels the countdown; otherwise the program ends as it is.
+    void Signal(int signal) {
+        if (batch_.Running()) {
+            stoppedBy_ = signal;
+            batch_.Stop();
+        } else if (batch_.CountingDown()) {
+            batch_.CancelCountdown();
+        } else {
+            loop_.exit();
+        }
     }
 
 private:
-    bool Several() const { return runner_.Jobs() > 1; }
+    bool Several() const { return batch_.Jobs() > 1; }
 
-    TBatchClient Client() {
-        TBatchClient client;
-        client.AskOverwrite = [this](std::int32_t, const std::string& output) {
-            const bool overwrite = AskOverwrite(output);
-            // Ctrl+C while the question waited: as "Stop".
-            if (platform::StopSignals::Received() != 0)
-                StopBatch();
-            else
-                runner_.Answer(overwrite);
-        };
-        client.JobOf = [this](std::int32_t index, const std::string& output) {
-            return JobOf(options_, Input(index), output, this);
-        };
-        client.Progress = [this](std::int32_t index, const TProcessInfo& info) {
-            Progress(index, info);
-        };
-        client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
-            Completion(index, info);
-        };
-        client.Failed = [this](std::int32_t, const TFileFailure& failure) {
-            err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
-        };
+    void Connect() {
+        QObject::connect(
+            &batch_, &TBatchController::FileProgress, &context_,
+            [this](std::int32_t index, const TProcessInfo& info) { Progress(index, info); });
+        QObject::connect(
+            &batch_, &TBatchController::FileCompleted, &context_,
+            [this](std::int32_t index, const TProcessInfo& info) { Completion(index, info); });
+        QObject::connect(&batch_, &TBatchController::FileFailed, &context_,
+                         [this](std::int32_t, const TFileFailure& failure) {
+                             err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
+                         });
+        QObject::connect(&batch_, &TBatchController::OverwriteAsked, &context_,
+                         [this](std::int32_t, const std::string& output) {
+                             const bool overwrite = AskOverwrite(output);
+                             // Ctrl+C while the question waited: as "Stop".
+                             if (const int signal = platform::StopSignals::Received(); signal != 0)
+                                 Signal(signal);
+                             else
+                                 batch_.AnswerOverwrite(overwrite);
+                         });
+        QObject::connect(&batch_, &TBatchController::OutputInUse, &context_,
+                         [this](std::int32_t, const std::string& output) {
+                             err_ << "kestrine-cli: " << output << strings::kFileInUse << '\n';
+                             batch_.Acknowledge();
+                         });
         // FFmpeg cannot be run at all: no later file would start either.
-        client.StartFailed = [this](std::int32_t index, const TFailure& failure) {
-            err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": "
-                 << StartErrorText(failure) << '\n';
-        };
-        client.Ended = [this] { Finish(queue_.FailedList.empty() ? kExitOk : kExitSomeFailed); };
-        return client;
+        QObject::connect(&batch_, &TBatchController::StartFailed, &context_,
+                         [this](std::int32_t index, const TFailure& failure) {
+                             err_ << "kestrine-cli: " << ExtractFileName(Input(index)) << ": "
+                                  << StartErrorText(failure) << '\n';
+                             batch_.Acknowledge();
+                         });
+        QObject::connect(&batch_, &TBatchController::Ended, &context_,
+                         [this](TBatchEnd how) { Ended(how); });
+        QObject::connect(&batch_, &TBatchController::CountdownStarted, &context_,
+                         [this](platform::PowerAction action, int seconds) {
+                             suspend_ = action == platform::PowerAction::Suspend;
+                             if (!errTerminal_)
+                                 err_ << "kestrine-cli: " << Doing() << " in " << seconds
+                                      << " s (Ctrl+C cancels)" << std::endl;
+                             TellCountdown(seconds);
+                         });
+        QObject::connect(&batch_, &TBatchController::CountdownTick, &context_,
+                         [this](int left) { TellCountdown(left); });
+        QObject::connect(&batch_, &TBatchController::CountdownEnded, &context_,
+                         [this](bool requested) {
+                             if (errTerminal_)
+                                 err_ << '\n';
+                             if (!requested)
+                                 err_ << "kestrine-cli: " << (suspend_ ? "suspend" : "power off")
+                                      << " cancelled" << std::endl;
+                         });
+        QObject::connect(&batch_, &TBatchController::PowerRefused, &context_,
+                         [this](platform::PowerAction, const QString& refusal) {
+                             err_ << "kestrine-cli: the computer could not be "
+                                  << (suspend_ ? "suspended" : "powered off") << ": "
+                                  << refusal.toStdString() << std::endl;
+                         });
+        QObject::connect(&batch_, &TBatchController::AfterBatchDone, &context_,
+                         [this] { loop_.exit(); });
     }
 
     // The overwrite question: answered by --overwrite, else asked on standard input.
@@ -149,7 +176,7 @@ private:
     }
 
     const std::string& Input(std::int32_t index) const {
-        return queue_.Files.at(static_cast<std::size_t>(index));
+        return batch_.Queue().Files.at(static_cast<std::size_t>(index));
     }
 
     // With several files at once, a notice line names its file: the input as given, the rest
@@ -161,72 +188,77 @@ private:
             out_ << "progress " << info.Percent << ' ' << info.Elapsed << ' ' << info.Estimated
                  << Named(index) << std::endl;
         } else if (terminal_ && !Several()) {
-            out_ << '\r' << queue_.Counter() << ' ' << ExtractFileName(runner_.OutputOf(index))
-                 << "  " << info.Percent << "%  elapsed " << info.Elapsed << "  estimated "
-                 << info.Estimated << "\x1b[K" << std::flush;
+            out_ << '\r' << batch_.Queue().Counter() << ' '
+                 << ExtractFileName(batch_.OutputOf(index)) << "  " << info.Percent << "%  elapsed "
+                 << info.Elapsed << "  estimated " << info.Estimated << "\x1b[K" << std::flush;
             lineOpen_ = true;
         } else if (terminal_) {
-            whole_.Update(index, info.Percent, info.DurationSec);
             DrawWhole();
         }
     }
 
     // The batch as a whole: files done of all, files converting, its percentage and times.
     void DrawWhole() {
-        whole_.Resize(queue_.Count());
-        const auto elapsed =
-            std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - started_)
-                .count();
-        out_ << '\r' << queue_.DoneCounter() << ' ' << runner_.Converting().size()
-             << " converting  " << static_cast<int>(whole_.Fraction() * 100) << "%  elapsed "
-             << MinutesSeconds(elapsed) << "  estimated "
-             << MinutesSeconds(whole_.EstimatedSec(elapsed)) << "\x1b[K" << std::flush;
+        out_ << '\r' << batch_.Queue().DoneCounter() << ' ' << batch_.Converting().size()
+             << " converting  " << static_cast<int>(batch_.WholeFraction() * 100) << "%  elapsed "
+             << MinutesSeconds(batch_.ElapsedSec()) << "  estimated "
+             << MinutesSeconds(batch_.EstimatedSec()) << "\x1b[K" << std::flush;
         lineOpen_ = true;
     }
 
     // "(2/5)" once this completion, the second of five files, is counted.
     std::string CountedDone() const {
-        return "(" + std::to_string(std::min(queue_.Index + 1, queue_.Count())) + "/" +
-               std::to_string(queue_.Count()) + ")";
+        const TBatchQueue& queue = batch_.Queue();
+        return "(" + std::to_string(std::min(queue.Index + 1, queue.Count())) + "/" +
+               std::to_string(queue.Count()) + ")";
     }
 
     void Completion(std::int32_t index, const TProcessInfo& info) {
-        const std::string output = runner_.OutputOf(index);
         if (options_.notices) {
             out_ << "done " << info.Status << ' ' << (info.Converted() ? "some" : "none")
                  << Named(index) << std::endl;
         } else if (terminal_) {
-            out_ << '\r' << (Several() ? CountedDone() : queue_.Counter()) << ' '
-                 << ExtractFileName(output) << "  " << (info.Converted() ? "converted" : "failed")
-                 << "\x1b[K" << std::endl;
+            out_ << '\r' << (Several() ? CountedDone() : batch_.Queue().Counter()) << ' '
+                 << ExtractFileName(batch_.OutputOf(index)) << "  "
+                 << (info.Converted() ? "converted" : "failed") << "\x1b[K" << std::endl;
             lineOpen_ = false;
-            whole_.Finish(index);
         }
-        if (info.Status == kStatusInUse)
-            err_ << "kestrine-cli: " << output << strings::kFileInUse << '\n';
     }
 
-    void Finish(int code) {
-        if (finished_)
-            return;
-        finished_ = true;
-        exitCode_ = code;
-        loop_.exit(code);
+    void Ended(TBatchEnd how) {
+        if (stoppedBy_ != 0) {
+            if (lineOpen_)
+                out_ << std::endl;
+            err_ << "kestrine-cli: stopped\n";
+        }
+        exitCode_ = how == TBatchEnd::Stopped && stoppedBy_ != 0 ? kExitSignalBase + stoppedBy_
+                    : batch_.Queue().FailedList.empty()          ? kExitOk
+                                                                 : kExitSomeFailed;
+        if (const std::string failed = FailedMessage(batch_.Queue().FailedList); !failed.empty())
+            out_ << failed << std::endl;
     }
 
-    TBatchQueue& queue_;
+    const char* Doing() const { return suspend_ ? "suspending" : "powering off"; }
+
+    void TellCountdown(int left) {
+        if (errTerminal_)
+            err_ << "\rkestrine-cli: " << Doing() << " in " << left << " s (Ctrl+C cancels)\x1b[K"
+                 << std::flush;
+    }
+
+    TBatchController& batch_;
     const ConvertOptions& options_;
     std::istream& in_;
     std::ostream& out_;
     std::ostream& err_;
     const bool terminal_;
-    TBatchProgress whole_;
-    MonotonicClock::time_point started_{};
+    const bool errTerminal_; // the countdown redraws its line on a terminal
+    QObject context_;        // the connections end with this view
     QEventLoop loop_;
-    bool finished_ = false;
     bool lineOpen_ = false;
+    bool suspend_ = false;
+    int stoppedBy_ = 0;
     int exitCode_ = kExitOk;
-    TBatchRunner runner_; // last: its children end before the rest goes
 };
 
 int Usage(std::ostream& err, const std::string& error) {
@@ -304,63 +336,14 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     return code;
 }
 
-// After a batch that ended by itself: counts down on standard error (Ctrl+C, SIGTERM or SIGHUP
-// cancels), then asks logind to suspend or power off and waits for its answer. A refusal is
-// told on standard error; the exit status stays the batch's.
-void AfterBatch(const ConvertOptions& options, std::ostream& err) {
-    if (options.whenDone == WhenDone::Nothing)
-        return;
-    const bool suspend = options.whenDone == WhenDone::Suspend;
-    const char* doing = suspend ? "suspending" : "powering off";
-    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
-    QEventLoop loop;
-    int left = options.whenDoneDelay;
-    bool cancelled = false;
-    const platform::StopSignals stop([&](int) {
-        cancelled = true;
-        loop.exit();
-    });
-    auto tell = [&] {
-        if (terminal)
-            err << "\rkestrine-cli: " << doing << " in " << left << " s (Ctrl+C cancels)\x1b[K"
-                << std::flush;
-    };
-    if (!terminal)
-        err << "kestrine-cli: " << doing << " in " << left << " s (Ctrl+C cancels)" << std::endl;
-    tell();
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (--left <= 0)
-            loop.exit();
-        else
-            tell();
-    });
-    if (left > 0) {
-        tick.start(1000);
-        loop.exec();
-        tick.stop();
-    }
-    if (terminal)
-        err << '\n';
-    if (cancelled || platform::StopSignals::Received() != 0) {
-        err << "kestrine-cli: " << (suspend ? "suspend" : "power off") << " cancelled" << std::endl;
-        return;
-    }
-    QString refusal;
-    bool answered = false;
-    QObject context;
-    platform::RequestPowerAction(suspend ? platform::PowerAction::Suspend
-                                         : platform::PowerAction::PowerOff,
-                                 &context, [&](const QString& error) {
-                                     answered = true;
-                                     refusal = error;
-                                     loop.exit();
-                                 });
-    if (!answered)
-        loop.exec();
-    if (!refusal.isEmpty())
-        err << "kestrine-cli: the computer could not be " << (suspend ? "suspended" : "powered off")
-            << ": " << refusal.toStdString() << std::endl;
+// What a conversion run takes from its options, as the main window's settings would give it.
+TSettings SettingsOf(const ConvertOptions& options) {
+    return {.OutputDir = options.outputDir.value_or(""),
+            .ProfileText = options.profile,
+            .SameInput = options.sameAsInput,
+            .AnotherFFmpegPath = options.ffmpeg.value_or(""),
+            .UseDefaultFFmpeg = !options.ffmpeg.has_value(),
+            .Jobs = options.jobs};
 }
 
 int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
@@ -375,25 +358,16 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
     if (QCoreApplication::instance() == nullptr)
         ownApp = std::make_unique<QCoreApplication>(argc, argv);
 
-    TBatchQueue queue = QueueOf(options);
-
-    int code;
-    {
-        CliBatch batch(queue, options, in, out, err, terminal);
-        const platform::StopSignals stopSignals([&batch](int) { batch.StopBatch(); });
-        // The computer stays awake while the batch runs; the lock goes with the batch.
-        platform::SleepInhibitor awake;
-        if (options.inhibit)
-            awake.Acquire(QString::fromStdString(BatchWhy(queue.Files.size())));
-        code = batch.Run();
-    }
-
-    if (const std::string failed = FailedMessage(queue.FailedList); !failed.empty())
-        out << failed << std::endl;
-    // Only after a batch that ended by itself, not one stopped by a signal.
-    if (code < kExitSignalBase)
-        AfterBatch(options, err);
-    return code;
+    TBatchController batch;
+    // The computer stays awake while the batch runs, unless told otherwise.
+    batch.SetKeepAwake(options.inhibit);
+    batch.SetWhenDone(options.whenDone == WhenDone::Suspend    ? platform::PowerAction::Suspend
+                      : options.whenDone == WhenDone::PowerOff ? platform::PowerAction::PowerOff
+                                                               : platform::PowerAction::None);
+    batch.SetWhenDoneDelay(options.whenDoneDelay);
+    CliBatch view(batch, options, in, out, err, terminal);
+    const platform::StopSignals stopSignals([&view](int signal) { view.Signal(signal); });
+    return view.Run(SettingsOf(options));
 }
 
 } // namespace

@@ -48,10 +48,6 @@ int ReadJobs(const platform::IniFile& ini) {
 
 } // namespace
 
-int JobsToRun(int jobs) {
-    return jobs == kJobsAllCores ? UsableCores() : std::clamp(jobs, 1, kMaxJobs);
-}
-
 std::string SettingsFolder() {
     const std::string appData = GetAppDataDir();
     if (!appData.empty()) {

@@ -2,6 +2,8 @@
 
 // The six settings kept between runs in settings.ini, section "Options", in the settings folder.
 
+#include "batch/Settings.h"
+
 #include <string>
 
 namespace kestrine {
@@ -26,11 +28,6 @@ public:
     virtual int Jobs() const { return 1; }
     virtual void SetJobs(int /*jobs*/) {}
 };
-
-// The Jobs value that means one file for each core this process may use.
-inline constexpr int kJobsAllCores = 0;
-// The files a batch converts at once for a Jobs value.
-int JobsToRun(int jobs);
 
 // Reads (load true) or writes (load false) the six settings. A read takes the default of a
 // missing or unreadable key. Jobs is written only when it is not its default 1 or the file

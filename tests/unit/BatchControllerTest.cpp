@@ -1,0 +1,217 @@
+// The batch controller with the fake ffmpeg (FAKE_FFMPEG): requests never run the batch inside
+// the caller, the batch waits for the user where it asks or tells something, it runs with the
+// settings it was started with, and what follows its end (a word to the desktop, the countdown)
+// is decided by how it ended.
+
+#include "batch/BatchController.h"
+#include "tests/support/WaitUntil.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using kestrine::TBatchController;
+using kestrine::TBatchEnd;
+using kestrine::TFailureKind;
+using kestrine::TSettings;
+
+namespace {
+
+constexpr int kPatience = 60000; // ms; only a hang ever reaches it
+
+bool WaitUntil(const std::function<bool()>& done) {
+    return testsupport::WaitUntil(done, kPatience);
+}
+
+class BatchControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kestrine-controller-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "out");
+        settings.OutputDir = (dir / "out").string();
+        settings.ProfileText = "MP3 - MPEG Layer-3 Audio";
+        settings.UseDefaultFFmpeg = false;
+        settings.AnotherFFmpegPath = FAKE_FFMPEG;
+        // Everything it tells, in order.
+        QObject::connect(&batch, &TBatchController::FileStarted, [this](std::int32_t i) {
+            seen.push_back("started " + std::to_string(i));
+        });
+        QObject::connect(&batch, &TBatchController::FileFailed,
+                         [this](std::int32_t i, const kestrine::TFileFailure&) {
+                             seen.push_back("failed " + std::to_string(i));
+                         });
+        QObject::connect(&batch, &TBatchController::OverwriteAsked,
+                         [this](std::int32_t i, const std::string&) {
+                             seen.push_back("asked " + std::to_string(i));
+                         });
+        QObject::connect(&batch, &TBatchController::OutputInUse,
+                         [this](std::int32_t i, const std::string&) {
+                             seen.push_back("in use " + std::to_string(i));
+                         });
+        QObject::connect(&batch, &TBatchController::Ended, [this](TBatchEnd how) {
+            seen.push_back(how == TBatchEnd::ByItself ? "ended" : "stopped");
+        });
+        QObject::connect(&batch, &TBatchController::AfterBatchDone,
+                         [this] { seen.push_back("after"); });
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // An input whose content tells the fake what to do ("progress", "hang"...).
+    std::string Input(const std::string& name, const std::string& mode) {
+        const fs::path path = dir / name;
+        std::ofstream(path) << mode << '\n';
+        return path.string();
+    }
+    bool Saw(const std::string& what) const {
+        return std::find(seen.begin(), seen.end(), what) != seen.end();
+    }
+
+    fs::path dir;
+    TSettings settings;
+    TBatchController batch;
+    std::vector<std::string> seen;
+};
+
+} // namespace
+
+// Start, the answer and the acknowledgement only record the request: the batch moves on from the
+// event loop, so a slot may answer at once. It waits for the answer to the question and for the
+// user to have read that an output is in use.
+TEST_F(BatchControllerTest, RequestsNeverRunTheBatchInsideTheCaller) {
+    std::ofstream(dir / "out" / "b.mp3") << "old";
+    const fs::path busy = dir / "out" / "c.mp3";
+    std::ofstream(busy) << "old";
+    fs::permissions(busy, fs::perms::owner_read);
+    QObject::connect(&batch, &TBatchController::OverwriteAsked,
+                     [this] { batch.AnswerOverwrite(true); });
+    bool inUseRead = false;
+    QObject::connect(&batch, &TBatchController::OutputInUse, [&] {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Saw("started 3")) << "the batch went on before the user read the message";
+        inUseRead = true;
+        batch.Acknowledge();
+    });
+    ASSERT_TRUE(batch.Start({Input("a.avi", "progress"), Input("b.avi", "progress"),
+                             Input("c.avi", "progress"), Input("d.avi", "progress")},
+                            settings));
+    EXPECT_TRUE(seen.empty()) << "started inside Start";
+    EXPECT_TRUE(batch.Running());
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_TRUE(inUseRead);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"started 0", "asked 1", "started 1", "asked 2", "started 2",
+                                        "in use 2", "failed 2", "started 3", "ended", "after"}));
+    std::string head;
+    std::ifstream(dir / "out" / "b.mp3") >> head;
+    EXPECT_NE(head, "old");
+    EXPECT_FALSE(batch.Running());
+    EXPECT_EQ(batch.Queue().FailedList, "c.avi, ");
+}
+
+// The batch runs with the settings of its start: files added later go to the same folder with
+// the same profile, whatever the caller's settings have become. Stop ends it at once, no
+// countdown follows, and a notice that comes after the end is dropped.
+TEST_F(BatchControllerTest, TheBatchKeepsItsSettingsAndStopEndsItAtOnce) {
+    const std::string held = Input("a.avi", "hold");
+    ASSERT_TRUE(batch.Start({held}, settings));
+    EXPECT_FALSE(batch.Start({held}, settings)) << "a second batch beside the first";
+    fs::create_directories(dir / "elsewhere");
+    settings.OutputDir = (dir / "elsewhere").string();
+    settings.ProfileText = "WAV - Waveform Audio";
+    ASSERT_TRUE(batch.AddFiles({Input("b.avi", "progress")}));
+    EXPECT_EQ(batch.Queue().Count(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "out" / "a.mp3.pid"); }));
+    std::ofstream(dir / "out" / "a.mp3.go") << "";
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_TRUE(fs::exists(dir / "out" / "b.mp3"));
+
+    // Stopped: at once, and no countdown follows.
+    batch.SetWhenDone(platform::PowerAction::Suspend);
+    seen.clear();
+    ASSERT_TRUE(batch.Start({Input("c.avi", "hang"), Input("d.avi", "progress")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "elsewhere" / "c.wav.pid"); }));
+    batch.Stop();
+    EXPECT_EQ(seen, (std::vector<std::string>{"started 0", "stopped"}));
+    EXPECT_FALSE(batch.Running());
+    EXPECT_FALSE(batch.AddFiles({Input("e.avi", "progress")}));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_FALSE(batch.CountingDown());
+
+    // A notice that comes after the end starts nothing.
+    auto completion = std::make_unique<kestrine::TProcessInfo>();
+    completion->Percent = kestrine::kCompletionPercent;
+    QCoreApplication::postEvent(&batch, new kestrine::TConvertInfoEvent(std::move(completion)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(dir / "elsewhere" / "d.wav"));
+    EXPECT_EQ(batch.Queue().FailedList, "");
+}
+
+// FFmpeg cannot be run at all: the batch waits for the user to read why, then names every file
+// as not started and ends by itself.
+TEST_F(BatchControllerTest, AFailedStartWaitsToBeReadThenEndsTheBatch) {
+    settings.AnotherFFmpegPath = (dir / "no ffmpeg here").string();
+    kestrine::TFailure told;
+    QObject::connect(&batch, &TBatchController::StartFailed,
+                     [&](std::int32_t, const kestrine::TFailure& failure) { told = failure; });
+    ASSERT_TRUE(batch.Start({Input("a.avi", "progress"), Input("b.avi", "progress")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return told.Failed(); }));
+    EXPECT_EQ(told.kind, TFailureKind::NotStarted);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(batch.Running()) << "ended before the user read why";
+    batch.Acknowledge();
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"failed 0", "failed 1", "ended", "after"}));
+    ASSERT_EQ(batch.Queue().Failures.size(), 2u);
+    EXPECT_EQ(batch.Queue().Failures[1].Failure.kind, TFailureKind::NotStarted);
+}
+
+// After a batch that ended by itself: the desktop is told when nobody looked, and the countdown
+// starts once the end's own signals have been handled; cancelling it requests nothing.
+TEST_F(BatchControllerTest, WhatFollowsABatchThatEndedByItself) {
+    bool looking = false;
+    batch.SetAttendedProbe([&] { return looking; });
+    int notified = 0;
+    QObject::connect(&batch, &TBatchController::NotifyRequested, [&] { ++notified; });
+    batch.SetWhenDone(platform::PowerAction::PowerOff);
+    batch.SetWhenDoneDelay(30);
+    int countdown = -1;
+    bool countdownDuringEnd = false;
+    QObject::connect(&batch, &TBatchController::Ended,
+                     [&] { countdownDuringEnd = batch.CountingDown() && countdown >= 0; });
+    QObject::connect(&batch, &TBatchController::CountdownStarted,
+                     [&](platform::PowerAction action, int seconds) {
+                         EXPECT_EQ(action, platform::PowerAction::PowerOff);
+                         countdown = seconds;
+                     });
+    bool requested = true;
+    QObject::connect(&batch, &TBatchController::CountdownEnded,
+                     [&](bool request) { requested = request; });
+    ASSERT_TRUE(batch.Start({Input("a.avi", "progress")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return countdown >= 0; }));
+    EXPECT_FALSE(countdownDuringEnd);
+    EXPECT_EQ(countdown, 30);
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(batch.CountingDown());
+    EXPECT_FALSE(Saw("after"));
+    batch.CancelCountdown();
+    EXPECT_FALSE(requested);
+    EXPECT_TRUE(Saw("after"));
+    EXPECT_FALSE(batch.CountingDown());
+
+    // Looked at: no word to the desktop.
+    looking = true;
+    batch.SetWhenDone(platform::PowerAction::None);
+    seen.clear();
+    ASSERT_TRUE(batch.Start({Input("b.avi", "progress")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_EQ(notified, 1);
+}
