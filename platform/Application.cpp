@@ -12,13 +12,28 @@ QString DefaultErrorBoxText(const QString& message) {
     return message;
 }
 
-void ShowDefaultErrorBox(const QString& message) {
+namespace {
+
+MessageRequest DefaultErrorBox(const QString& message) {
     MessageRequest request;
     request.text = DefaultErrorBoxText(message);
     request.caption = QApplication::applicationDisplayName();
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Error;
-    ShowMessage(request);
+    return request;
+}
+
+} // namespace
+
+void ShowDefaultErrorBox(const QString& message) {
+    ShowMessage(DefaultErrorBox(message));
+}
+
+void OpenDefaultErrorBox(const QString& message, QObject* context, std::function<void()> done) {
+    OpenMessage(DefaultErrorBox(message), context, [done = std::move(done)](MessageAnswer) {
+        if (done)
+            done();
+    });
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

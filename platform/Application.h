@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // The text of the default error box: the message, with "." appended when its last character
@@ -14,6 +16,8 @@ QString DefaultErrorBoxText(const QString& message);
 
 // Shows the default error box: the text above, an error icon, the application title as caption.
 void ShowDefaultErrorBox(const QString& message);
+// The same box without waiting for it (OpenMessage): done runs once it has been closed.
+void OpenDefaultErrorBox(const QString& message, QObject* context, std::function<void()> done);
 
 class Application : public QApplication {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -32,6 +33,13 @@ using MessageBoxHook = std::function<MessageAnswer(const MessageRequest&)>;
 // Without a hook and without a GUI application the box cannot be shown: the text goes to standard
 // error and the cancelling answer is returned.
 MessageAnswer ShowMessage(const MessageRequest& request);
+
+// The same box shown without waiting: it is modal to the whole program, but no event loop runs
+// inside the caller. done gets the answer later from the event loop, in context's thread, unless
+// context (when given) is gone by then. With a hook set, the hook answers from the event loop as
+// well.
+void OpenMessage(const MessageRequest& request, QObject* context,
+                 std::function<void(MessageAnswer)> done = {});
 
 // From now on no box is shown: each is answered at once with its cancelling button (the program
 // is ending on a signal and nobody is there to answer).

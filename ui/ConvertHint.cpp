@@ -3,245 +3,177 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "base/Text.h"
+#include "batch/BatchController.h"
 #include "batch/BatchTexts.h"
-#include "engine/BatchRunner.h"
-#include "engine/ConvertProcess.h"
-#include "engine/ProcessInfo.h"
 #include "platform/Application.h"
 #include "platform/DesktopNotify.h"
 #include "ui/Messages.h"
-#include "ui/SettingsStore.h"
 #include "ui/Style.h"
 
 #include "ui_ConvertHint.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <exception>
-#include <utility>
 
 namespace kestrine {
 
-TfrmConvert::TfrmConvert(QWidget* owner, const ISettingsView& mainWindowView,
-                         const TConvertHooks& hooks, std::vector<std::string> files, int jobs)
+TfrmConvert::TfrmConvert(QWidget* owner, TBatchController& batch)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmConvert>()), mainWindow_(mainWindowView),
-      queue_(std::move(files)) {
+      ui(std::make_unique<Ui::TfrmConvert>()), batch_(batch) {
     ui->setupUi(this);
     DressForm(this);
     ui->lConvertName->setTextFormat(Qt::PlainText); // a file name, never markup
     setFixedSize(345, 144);
-    setModal(true);
+    // Modal to the whole program, without an event loop of its own: the main window takes no
+    // input while the batch runs.
+    setModal(false);
+    setWindowModality(Qt::ApplicationModal);
     ui->Image2->setPixmap(Picture(QStringLiteral("converting"), {32, 32}));
     for (QLabel* label : {ui->Label5, ui->lTimeElapsed, ui->Label6, ui->lTimeEstimated})
         label->adjustSize();
     connect(ui->bStop, &QPushButton::clicked, this, &TfrmConvert::bStopClick);
     setWindowTitle(ToQt(strings::kAppTitle));
-    Connect(hooks, jobs);
+
+    connect(&batch_, &TBatchController::FileStarted, this, &TfrmConvert::StartStep);
+    connect(&batch_, &TBatchController::FileProgress, this, &TfrmConvert::WMConvertInfo);
+    // Once the file has been counted.
+    connect(&batch_, &TBatchController::FileCompleted, this, [this] {
+        if (batch_.Jobs() > 1)
+            QMetaObject::invokeMethod(this, &TfrmConvert::ShowWhole, Qt::QueuedConnection);
+    });
+    connect(&batch_, &TBatchController::FileFailed, this, [this] {
+        if (batch_.Jobs() > 1)
+            ShowWhole();
+    });
+    connect(&batch_, &TBatchController::FilesAdded, this, [this] {
+        if (batch_.Jobs() > 1)
+            ShowWhole();
+        else if (!batch_.Queue().Finished())
+            ShowCounter();
+    });
+    connect(&batch_, &TBatchController::OverwriteAsked, this,
+            [this](std::int32_t, const std::string& output) { AskOverwrite(output); });
+    connect(&batch_, &TBatchController::OutputInUse, this,
+            [this](std::int32_t, const std::string& output) { TellInUse(output); });
+    connect(&batch_, &TBatchController::StartFailed, this,
+            [this](std::int32_t, const TFailure& failure) { TellStartFailed(failure); });
+    connect(&batch_, &TBatchController::Ended, this, [this] { done(kResultCancel); });
 }
 
 TfrmConvert::~TfrmConvert() {
-    // Freed without having been closed: the batch ends here all the same.
-    if (!batchOver_) {
-        batchOver_ = true;
-        FormClose();
-    }
+    // Freed without having been closed: the batch ends here all the same, unseen.
+    batch_.disconnect(this);
+    FormClose();
 }
 
-void TfrmConvert::Connect(const TConvertHooks& hooks, int jobs) {
-    TBatchClient client;
-    client.AskOverwrite = [this](std::int32_t, const std::string& output) {
-        runner_->Answer(AskOverwrite(output));
-    };
-    client.JobOf = [this](std::int32_t index, const std::string& output) {
-        return JobOf(queue_.Files.at(static_cast<std::size_t>(index)), output);
-    };
-    client.Started = [this](std::int32_t index) { StartStep(index); };
-    client.Progress = [this](std::int32_t index, const TProcessInfo& info) {
-        WMConvertInfo(index, info);
-    };
-    client.Completed = [this](std::int32_t index, const TProcessInfo& info) {
-        Completed(index, info);
-    };
-    client.StartFailed = [this](std::int32_t, const TFailure& failure) { StartFailed(failure); };
-    client.Ended = [this] {
-        endedByItself_ = true;
-        // After a failed start the window may still be on its way to the screen, before its
-        // modal loop is there to be ended: it closes from the event loop.
-        if (!startFailed_) {
-            done(kResultCancel);
-            return;
-        }
-        QTimer::singleShot(0, this, [this] {
-            if (!batchOver_)
-                done(kResultCancel);
-        });
-    };
-    runner_ = std::make_unique<TBatchRunner>(queue_, jobs, hooks, std::move(client));
+const std::string& TfrmConvert::FailedList() const {
+    return batch_.Queue().FailedList;
 }
 
-void TfrmConvert::StartStep(std::int32_t index) {
-    if (runner_->Jobs() > 1) {
-        ShowWhole();
-        return;
-    }
-    const QString name = PathToQt(ExtractFileName(runner_->OutputOf(index)));
+const TBatchQueue& TfrmConvert::Queue() const {
+    return batch_.Queue();
+}
+
+void TfrmConvert::ShowName(const QString& name) {
     ui->lConvertName->setText(name);
     // A tooltip that looks like markup is read as markup: such a name goes escaped.
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
                                      ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
                                      : name);
-    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.Counter()));
+}
+
+void TfrmConvert::ShowCounter() {
+    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + batch_.Queue().Counter()));
+}
+
+void TfrmConvert::StartStep(std::int32_t index) {
+    if (batch_.Jobs() > 1) {
+        ShowWhole();
+        return;
+    }
+    ShowName(PathToQt(ExtractFileName(batch_.OutputOf(index))));
+    ShowCounter();
     ui->suiProgressBar2->setValue(0);
-    ShowBatchProgress(0);
+    ShowBatchProgress();
 }
 
 void TfrmConvert::ShowWhole() {
-    batchWhole_.Resize(queue_.Count());
-    QStringList names;
-    for (const std::int32_t index : runner_->Converting())
-        names << PathToQt(ExtractFileName(runner_->OutputOf(index)));
-    const QString text = names.join(QStringLiteral(", "));
-    ui->lConvertName->setText(text);
-    ui->lConvertName->setToolTip(Qt::mightBeRichText(text)
-                                     ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped())
-                                     : text);
-    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.DoneCounter()));
-    const double fraction = batchWhole_.Fraction();
-    ui->suiProgressBar2->setValue(static_cast<int>(fraction * 100));
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::seconds>(MonotonicClock::now() - batchStart_)
-            .count();
-    ui->lTimeElapsed->setText(ToQt(MinutesSeconds(elapsed)));
-    ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batchWhole_.EstimatedSec(elapsed))));
-    const int percent = static_cast<int>(fraction * 100);
-    if (percent != taskbarPercent_) {
-        taskbarPercent_ = percent;
-        platform::SetTaskbarProgress(percent / 100.0, true);
-    }
-}
-
-TConvertJob TfrmConvert::JobOf(const std::string& input, const std::string& output) {
-    return {.InputFile = input,
-            .OutputFile = output,
-            .Params = Params,
-            .FFmpegPath = FFmpegPath,
-            .UseDefaultFFmpeg = UseDefaultFFmpeg,
-            .NotifyWindow = this};
-}
-
-void TfrmConvert::ShowBatchProgress(std::int32_t percent) {
-    const int whole = static_cast<int>(queue_.Progress(percent) * 100);
-    if (whole == taskbarPercent_)
+    if (closed_)
         return;
-    taskbarPercent_ = whole;
-    platform::SetTaskbarProgress(whole / 100.0, true);
+    QStringList names;
+    for (const std::int32_t index : batch_.Converting())
+        names << PathToQt(ExtractFileName(batch_.OutputOf(index)));
+    ShowName(names.join(QStringLiteral(", ")));
+    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + batch_.Queue().DoneCounter()));
+    ui->suiProgressBar2->setValue(static_cast<int>(batch_.WholeFraction() * 100));
+    ui->lTimeElapsed->setText(ToQt(MinutesSeconds(batch_.ElapsedSec())));
+    ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batch_.EstimatedSec())));
+    ShowBatchProgress();
 }
 
-void TfrmConvert::FormShow() {
-    queue_.Ext = Ext;
-    queue_.SameAsInput = mainWindow_.SameInput();
-    queue_.OutputFolder = mainWindow_.OutputFolderText();
-    queue_.ClearFailures();
-    batchStart_ = MonotonicClock::now();
-    runner_->Run();
+void TfrmConvert::ShowBatchProgress() {
+    const int percent = static_cast<int>(batch_.WholeFraction() * 100);
+    if (percent == taskbarPercent_)
+        return;
+    taskbarPercent_ = percent;
+    platform::SetTaskbarProgress(percent / 100.0, true);
 }
 
-void TfrmConvert::StartFailed(const TFailure& failure) {
-    startFailed_ = true;
-    platform::ShowDefaultErrorBox(ToQt(StartErrorText(failure)));
-    // "Stop" or a close while the box was open has ended the batch already; otherwise the
-    // files not started are recorded as failed.
-}
-
-void TfrmConvert::FormClose() {
-    runner_->Stop();
-    QWidget* owner = parentWidget();
-    endedInBackground_ = !isActiveWindow() && (owner == nullptr || !owner->isActiveWindow());
-    if (taskbarPercent_ >= 0)
-        platform::SetTaskbarProgress(0, false);
-}
-
-void TfrmConvert::WMConvertInfo(std::int32_t index, const TProcessInfo& info) {
-    if (runner_->Jobs() > 1) {
-        batchWhole_.Update(index, info.Percent, info.DurationSec);
+void TfrmConvert::WMConvertInfo(std::int32_t, const TProcessInfo& info) {
+    if (batch_.Jobs() > 1) {
         ShowWhole();
         return;
     }
     ui->suiProgressBar2->setValue(info.Percent);
     ui->lTimeElapsed->setText(ToQt(info.Elapsed));
     ui->lTimeEstimated->setText(ToQt(info.Estimated));
-    ShowBatchProgress(info.Percent);
+    ShowBatchProgress();
 }
 
-void TfrmConvert::Completed(std::int32_t index, const TProcessInfo& info) {
-    batchWhole_.Finish(index);
-    // "Stop" or a close while the message is open ends the batch; the batch waits for it.
-    if (info.Status == kStatusInUse)
-        ShowAppMessage(this, PathToQt(runner_->OutputOf(index)) + ToQt(strings::kFileInUse),
-                       platform::MessageIcon::Error);
-    // Once the file has been counted.
-    if (runner_->Jobs() > 1)
-        QTimer::singleShot(0, this, [this] {
-            if (!batchOver_)
-                ShowWhole();
-        });
+void TfrmConvert::AskOverwrite(const std::string& output) {
+    OpenAppMessage(this, PathToQt(output) + ToQt(strings::kOverwriteQuestion),
+                   platform::MessageIcon::Information, platform::MessageButtons::YesNo, {},
+                   [this](platform::MessageAnswer answer) {
+                       batch_.AnswerOverwrite(answer != platform::MessageAnswer::No);
+                   });
 }
 
-bool TfrmConvert::AddFiles(std::vector<std::string> files) {
-    if (batchOver_ || files.empty())
-        return !batchOver_;
-    queue_.Append(std::move(files));
-    if (runner_->Jobs() > 1) {
-        ShowWhole();
-        runner_->FilesAdded();
-    } else if (!queue_.Finished()) {
-        setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + queue_.Counter()));
-    }
-    return true;
+void TfrmConvert::TellInUse(const std::string& output) {
+    // The batch goes on once the message has been read.
+    OpenAppMessage(this, PathToQt(output) + ToQt(strings::kFileInUse), platform::MessageIcon::Error,
+                   platform::MessageButtons::Ok, {},
+                   [this](platform::MessageAnswer) { batch_.Acknowledge(); });
+}
+
+void TfrmConvert::TellStartFailed(const TFailure& failure) {
+    // The standard error report; then the files not converted are named, and the batch ends.
+    platform::OpenDefaultErrorBox(ToQt(StartErrorText(failure)), this,
+                                  [this] { batch_.Acknowledge(); });
+}
+
+void TfrmConvert::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    batch_.Stop();
+    if (taskbarPercent_ >= 0)
+        platform::SetTaskbarProgress(0, false);
 }
 
 void TfrmConvert::bStopClick() {
-    runner_->Stop();
     done(kResultAbort);
 }
 
-void TfrmConvert::StopBatch() {
-    runner_->Stop();
-}
-
 void TfrmConvert::done(int result) {
-    if (!batchOver_) {
-        batchOver_ = true;
-        FormClose();
-    }
+    if (closed_ && !isVisible())
+        return;
     QDialog::done(result);
+    FormClose();
 }
 
 void TfrmConvert::reject() {
     done(kResultCancel);
-}
-
-bool TfrmConvert::event(QEvent* event) {
-    if (event->type() == WM_CONVERTINFO) {
-        // The record goes with the event, which Qt frees after this handler. A notice that
-        // still arrives after the batch ended is dropped.
-        auto* notice = static_cast<TConvertInfoEvent*>(event);
-        if (!batchOver_)
-            runner_->Notice(notice->Sender(), notice->Info());
-        return true;
-    }
-    return QDialog::event(event);
-}
-
-void TfrmConvert::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (FirstShow(event, shown_))
-        FormShow();
 }
 
 void TfrmConvert::keyPressEvent(QKeyEvent* event) {

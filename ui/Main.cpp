@@ -14,6 +14,7 @@
 #include "ui/Global.h"
 #include "ui/ManualConvert.h"
 #include "ui/Messages.h"
+#include "ui/SettingsStore.h"
 #include "ui/Style.h"
 #include "ui/Useanother.h"
 #include "ui/WhenDone.h"
@@ -31,7 +32,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -50,7 +50,7 @@ TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmMain>()), engineHooks_(std::move(engineHooks)) {
+      ui(std::make_unique<Ui::TfrmMain>()), batch_(std::move(engineHooks)) {
     ui->setupUi(this);
     DressForm(this);
     setFixedSize(kClientWidth, kClientHeight);
@@ -102,16 +102,24 @@ TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     EnterTogglesCheckBox(ui->cbSameInput);
     setAcceptDrops(true);
     notifier_ = new platform::DesktopNotifier(this);
-    pendingTimer_ = new QTimer(this);
-    pendingTimer_->setSingleShot(true);
-    connect(pendingTimer_, &QTimer::timeout, this, &TfrmMain::StartPending);
+    ConnectBatch();
+    // Files that came while a menu was open start once it has closed.
+    connect(pmType, &QMenu::aboutToHide, this, &TfrmMain::StartPendingLater);
+    connect(suiPopupMenu1, &QMenu::aboutToHide, this, &TfrmMain::StartPendingLater);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // A batch still under way ends without this window reacting; the windows that show it go
+    // before the controller does.
+    batch_.disconnect(this);
+    batch_.Stop();
+    delete countdown_.data();
+    delete frmConvert_.data();
+}
 
 void TfrmMain::BuildProfileMenu() {
     pmType = new QMenu(this);
@@ -200,15 +208,18 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
         QAction* item = sub->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
-        item->setChecked(action == whenDone_);
+        item->setChecked(action == batch_.WhenDone());
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, action = action] { whenDone_ = action; });
+        connect(item, &QAction::triggered, this,
+                [this, action = action] { batch_.SetWhenDone(action); });
     }
 }
 
 void TfrmMain::FormCreate() {
     setWindowTitle(ToQt(strings::kAppTitle));
-    LoadOrSaveSettings(*this, true);
+    TSettings stored;
+    LoadOrSaveSettings(stored, true);
+    ShowSettings(stored);
     sameInputDir_.clear();
     lastInputDir_.clear();
     RefreshExtLabel();
@@ -235,8 +246,12 @@ void TfrmMain::FormClose() {
     // The window closes in any case. A save that failed (a read-only or full disk, a settings
     // file that is no file) says so on standard error, where the desktop's journal keeps it; no
     // box holds up the closing.
+    // The folder in the edit is kept when it names an existing folder.
+    if (const std::string text = OutputFolderText(); DirectoryExists(text))
+        outputDir_ = text;
     try {
-        LoadOrSaveSettings(*this, false);
+        TSettings settings = Settings();
+        LoadOrSaveSettings(settings, false);
     } catch (const Exception& error) {
         qWarning("%s", error.what());
     }
@@ -271,6 +286,24 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+TSettings TfrmMain::Settings() const {
+    return {.OutputDir = outputDir_,
+            .ProfileText = ProfileText(),
+            .SameInput = SameInput(),
+            .AnotherFFmpegPath = anotherFFmpegPath_,
+            .UseDefaultFFmpeg = useDefaultFFmpeg_,
+            .Jobs = jobs_};
+}
+
+void TfrmMain::ShowSettings(const TSettings& settings) {
+    outputDir_ = settings.OutputDir;
+    SetProfileText(settings.ProfileText);
+    SetSameInput(settings.SameInput);
+    anotherFFmpegPath_ = settings.AnotherFFmpegPath;
+    useDefaultFFmpeg_ = settings.UseDefaultFFmpeg;
+    jobs_ = settings.Jobs;
 }
 
 std::string TfrmMain::OutputFolderText() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 // The main window: the profile menu, the output folder, "Convert...", "Show Files..." and "Exit".
-// It holds the selected profile as the text of its fpType panel.
+// It holds the selected profile as the text of its fpType panel. Its batches belong to the batch
+// controller it holds: it shows them (the progress window, the end message, the countdown) and
+// hands the controller the user's requests.
 
-#include "engine/ConvertProcess.h"
+#include "batch/BatchController.h"
+#include "batch/Settings.h"
 #include "platform/Power.h"
-#include "ui/SettingsStore.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -19,7 +21,6 @@
 class QAction;
 class QMenu;
 class QMimeData;
-class QTimer;
 
 namespace platform {
 class DesktopNotifier;
@@ -31,36 +32,42 @@ class TfrmMain;
 
 namespace kestrine {
 
-class TConvertProcess;
 class TfrmConvert;
 class TfrmWhenDone;
 
-class TfrmMain : public QWidget, public ISettingsView {
+class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     // engineHooks: what the engines of its batches are made with.
     explicit TfrmMain(QWidget* parent = nullptr, TConvertHooks engineHooks = {});
     ~TfrmMain() override;
 
-    // The values the settings store reads and writes.
-    std::string OutputDir() const override { return outputDir_; }
-    void SetOutputDir(const std::string& dir) override { outputDir_ = dir; }
-    std::string OutputFolderText() const override;
-    std::string ProfileText() const override;
-    // Sets the text of fpType and its hint; the extension label follows.
-    void SetProfileText(const std::string& text) override;
-    bool SameInput() const override;
-    // Through the box's setter: cbSameInputClick runs when the tick changes.
-    void SetSameInput(bool checked) override;
-    std::string AnotherFFmpegPath() const override { return anotherFFmpegPath_; }
-    void SetAnotherFFmpegPath(const std::string& path) override { anotherFFmpegPath_ = path; }
-    bool UseDefaultFFmpeg() const override { return useDefaultFFmpeg_; }
-    void SetUseDefaultFFmpeg(bool useDefault) override { useDefaultFFmpeg_ = useDefault; }
-    int Jobs() const override { return jobs_; }
-    void SetJobs(int value) override { jobs_ = value; }
+    // The settings as the window shows them (what the store writes, what a batch runs with),
+    // and shown anew (what the store read).
+    TSettings Settings() const;
+    void ShowSettings(const TSettings& settings);
 
+    // Its fields and controls, one by one.
+    std::string OutputDir() const { return outputDir_; }
+    void SetOutputDir(const std::string& dir) { outputDir_ = dir; }
+    std::string OutputFolderText() const; // text of the edit eOutputFolder
+    std::string ProfileText() const;      // text of fpType
+    // Sets the text of fpType and its hint; the extension label follows.
+    void SetProfileText(const std::string& text);
+    bool SameInput() const;
+    // Through the box's setter: cbSameInputClick runs when the tick changes.
+    void SetSameInput(bool checked);
+    std::string AnotherFFmpegPath() const { return anotherFFmpegPath_; }
+    void SetAnotherFFmpegPath(const std::string& path) { anotherFFmpegPath_ = path; }
+    bool UseDefaultFFmpeg() const { return useDefaultFFmpeg_; }
+    void SetUseDefaultFFmpeg(bool useDefault) { useDefaultFFmpeg_ = useDefault; }
+    int Jobs() const { return jobs_; }
+    void SetJobs(int value) { jobs_ = value; }
+
+    // The program's batches.
+    TBatchController& Batch() { return batch_; }
     // Ends the batch under way as "Stop" does (none: nothing).
-    void StopBatch();
+    void StopBatch() { batch_.Stop(); }
 
     // Folders of the input files picked by the last "Convert..." (with trailing "/"), this run.
     const std::string& SameInputDir() const { return sameInputDir_; }
@@ -82,9 +89,9 @@ public:
     void ConvertFiles(std::vector<std::string> paths);
 
     // "When the batch ends" of the Advanced menu: for this run only, never saved.
-    platform::PowerAction WhenDone() const { return whenDone_; }
+    platform::PowerAction WhenDone() const { return batch_.WhenDone(); }
     // The countdown's length before suspending or powering off (60 s).
-    void SetWhenDoneDelay(int seconds) { whenDoneSeconds_ = seconds; }
+    void SetWhenDoneDelay(int seconds) { batch_.SetWhenDoneDelay(seconds); }
     // The countdown while it runs, else null.
     TfrmWhenDone* WhenDoneCountdown() const;
 
@@ -116,6 +123,8 @@ public slots:
     void WMShowInstance();
 
 protected:
+    // A modal window that kept this one blocked has gone: files waiting may start.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Keeps the form's shortcuts (Ctrl+P, Ctrl+A) from being taken by a child that has a use of
@@ -136,22 +145,28 @@ private:
     void BuildJobsMenu(QMenu* menu);
     // "When the batch ends": Do nothing, Suspend, Power off.
     void BuildWhenDoneMenu(QMenu* menu);
-    // After a batch that ended by itself: the countdown, then the request to the system.
-    void StartWhenDone();
     void RefreshExtLabel();
     // The checks before a batch, in order: the output folder (created on request), a profile,
     // the chosen FFmpeg. False, after saying why, when the batch cannot start.
     bool ConvertChecks();
-    // Runs the progress window on files and shows the end message.
+    // Starts the batch of files, shown in a progress window.
     void RunBatch(std::vector<std::string> files);
-    // Starts the files waiting, unless the main window is not free yet (then tries again later).
+    // What the main window shows of the batches.
+    void ConnectBatch();
+    // The batch has ended: the progress window goes, the end message (with "Retry") comes.
+    void BatchEnded();
+    // After a batch that ended by itself: the countdown, in front of the end message.
+    void CountdownStarted(platform::PowerAction action, int seconds);
+    // Starts the files waiting, unless the main window is not free yet: then they start when it
+    // is (a modal window closes, "Convert..." or a batch ends, a menu closes).
     void StartPending();
-    // A modal window or a popup is up, or "Convert..." is under way.
+    void StartPendingLater();
+    // A batch runs, a modal window or a popup is up, or "Convert..." is under way.
     bool Busy() const;
     bool TakesDrops() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    const TConvertHooks engineHooks_;
+    TBatchController batch_;
     QMenu* pmType = nullptr;
     QAction* miManualConvert = nullptr;
     QAction* aTotal = nullptr;
@@ -171,15 +186,14 @@ private:
     bool shown_ = false;
     bool profileItemsWired_ = false;
     bool closed_ = false;
-    // The progress window while its batch runs; files that arrive then join it.
-    TfrmConvert* frmConvertRunning_ = nullptr;
+    // The progress window of the batch under way.
+    QPointer<TfrmConvert> frmConvert_;
     bool inConvertFlow_ = false;
+    // Files that came while the window was not free, and whether their start is on its way.
     std::vector<std::string> pendingFiles_;
-    QTimer* pendingTimer_ = nullptr;
+    bool pendingQueued_ = false;
     // Says that a batch has ended when the user was elsewhere.
     platform::DesktopNotifier* notifier_ = nullptr;
-    platform::PowerAction whenDone_ = platform::PowerAction::None;
-    int whenDoneSeconds_ = 60;
     QPointer<TfrmWhenDone> countdown_;
 };
 

@@ -1,6 +1,6 @@
-// The main window's batches: the checks before one, its run in the progress window and what
+// The main window's batches: the checks before one, the progress window that shows it and what
 // follows it (the end message, Retry, the countdown to suspend or power off), and the files that
-// arrive by a drop or from another start of the program.
+// arrive by a drop or from another start of the program. The batch itself is the controller's.
 
 #include "ui/Main.h"
 
@@ -8,11 +8,9 @@
 #include "base/Strings.h"
 #include "batch/BatchTexts.h"
 #include "engine/BatchQueue.h"
-#include "engine/ConvertProcess.h"
 #include "platform/DesktopNotify.h"
 #include "platform/FileDialog.h"
 #include "platform/FileInUse.h"
-#include "platform/Power.h"
 #include "ui/ConvertHint.h"
 #include "ui/Global.h"
 #include "ui/Messages.h"
@@ -24,7 +22,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,9 +31,6 @@
 namespace kestrine {
 
 namespace {
-
-// How often files waiting for the main window look whether it is free.
-constexpr int kPendingRetryMs = 200;
 
 // Sets a flag for the life of a scope.
 class FlagScope {
@@ -113,45 +107,71 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
         sameInputDir_ = folder;
     lastInputDir_ = folder;
 
-    // The computer stays awake while the batch runs.
-    platform::SleepInhibitor awake;
-    awake.Acquire(ToQt(BatchWhy(files.size())));
-    TfrmConvert frmConvert(this, *this, engineHooks_, std::move(files), JobsToRun(jobs_));
-    frmConvert.Ext = GetProfileExt();
-    frmConvert.Params = GetProfileParams();
-    frmConvert.FFmpegPath = anotherFFmpegPath_;
-    frmConvert.UseDefaultFFmpeg = useDefaultFFmpeg_;
-    {
-        struct Running {
-            TfrmConvert*& slot;
-            ~Running() { slot = nullptr; }
-        } running{frmConvertRunning_};
-        frmConvertRunning_ = &frmConvert;
-        frmConvert.exec();
+    // The window shows the batch from its first file on; it goes when the batch ends.
+    auto* frmConvert = new TfrmConvert(this, batch_);
+    frmConvert->setAttribute(Qt::WA_DeleteOnClose);
+    frmConvert_ = frmConvert;
+    if (!batch_.Start(std::move(files), Settings())) {
+        frmConvert->deleteLater();
+        return;
     }
-    awake.Release();
-    // A batch that ended by itself, not by "Stop" or a close: the countdown starts now, in
-    // front of the end message below, so that an unattended batch does suspend or power off.
-    if (frmConvert.EndedByItself() && whenDone_ != platform::PowerAction::None)
-        QTimer::singleShot(0, this, &TfrmMain::StartWhenDone);
+    frmConvert->show();
+}
+
+void TfrmMain::ConnectBatch() {
+    batch_.SetAttendedProbe(
+        [this] { return isActiveWindow() || (frmConvert_ && frmConvert_->isActiveWindow()); });
+    connect(&batch_, &TBatchController::Ended, this, &TfrmMain::BatchEnded);
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
-    if (frmConvert.EndedInBackground())
+    connect(&batch_, &TBatchController::NotifyRequested, this, [this] {
+        const TBatchQueue& queue = batch_.Queue();
         notifier_->Notify(ToQt(strings::kAppTitle),
-                          ToQt(SummaryText(frmConvert.Queue().ConvertedCount,
-                                           frmConvert.Queue().Failures.size())),
-                          PathToQt(SameInput() ? sameInputDir_ : outputDir_));
+                          ToQt(SummaryText(queue.ConvertedCount, queue.Failures.size())),
+                          PathToQt(batch_.Settings().SameInput ? sameInputDir_ : outputDir_));
+    });
+    connect(&batch_, &TBatchController::CountdownStarted, this, &TfrmMain::CountdownStarted);
+    connect(&batch_, &TBatchController::CountdownTick, this, [this](int left) {
+        if (countdown_)
+            countdown_->SetSecondsLeft(left);
+    });
+    connect(&batch_, &TBatchController::CountdownEnded, this, [this] {
+        if (countdown_)
+            countdown_->close();
+    });
+    connect(&batch_, &TBatchController::PowerRefused, this,
+            [this](platform::PowerAction action, const QString& error) {
+                if (closed_)
+                    return;
+                OpenAppMessage(this,
+                               (action == platform::PowerAction::Suspend
+                                    ? QStringLiteral("The computer could not be suspended.")
+                                    : QStringLiteral("The computer could not be powered off.")) +
+                                   QLatin1Char('\n') + error,
+                               platform::MessageIcon::Error);
+            });
+}
+
+void TfrmMain::BatchEnded() {
+    if (frmConvert_)
+        frmConvert_->close();
     // The names in the message, and why each failed under "Show Details...". "Retry" converts
-    // again the files whose reason may have passed.
-    if (!frmConvert.FailedList().empty()) {
-        std::vector<std::string> retry = frmConvert.Queue().RetryFiles();
-        if (ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),
-                           platform::MessageIcon::Information,
-                           retry.empty() ? platform::MessageButtons::Ok
-                                         : platform::MessageButtons::OkRetry,
-                           PathToQt(ReasonsText(frmConvert.Queue().Failures))) ==
-            platform::MessageAnswer::Retry)
-            ConvertFiles(std::move(retry));
+    // again the files whose failure may have passed.
+    const TBatchQueue& queue = batch_.Queue();
+    if (closed_ || queue.FailedList.empty()) {
+        StartPendingLater();
+        return;
     }
+    std::vector<std::string> retry = queue.RetryFiles();
+    const platform::MessageButtons buttons =
+        retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry;
+    OpenAppMessage(this, PathToQt(FailedMessage(queue.FailedList)),
+                   platform::MessageIcon::Information, buttons,
+                   PathToQt(ReasonsText(queue.Failures)),
+                   [this, retry = std::move(retry)](platform::MessageAnswer answer) mutable {
+                       if (answer == platform::MessageAnswer::Retry)
+                           ConvertFiles(std::move(retry));
+                       StartPendingLater();
+                   });
 }
 
 void TfrmMain::bConvertClick() {
@@ -184,28 +204,35 @@ void TfrmMain::ConvertFiles(std::vector<std::string> paths) {
     std::vector<std::string> files = ExpandFolders(paths);
     if (files.empty() || closed_)
         return;
-    if (frmConvertRunning_ != nullptr && frmConvertRunning_->AddFiles(files))
+    // The batch under way takes them at its end.
+    if (batch_.AddFiles(files))
         return;
     pendingFiles_.insert(pendingFiles_.end(), std::make_move_iterator(files.begin()),
                          std::make_move_iterator(files.end()));
-    if (!pendingTimer_->isActive())
-        pendingTimer_->start(0);
+    StartPendingLater();
 }
 
 bool TfrmMain::Busy() const {
-    return inConvertFlow_ || frmConvertRunning_ != nullptr ||
-           QApplication::activeModalWidget() != nullptr ||
+    return inConvertFlow_ || batch_.Running() || QApplication::activeModalWidget() != nullptr ||
            QApplication::activePopupWidget() != nullptr;
 }
 
+void TfrmMain::StartPendingLater() {
+    if (pendingFiles_.empty() || pendingQueued_)
+        return;
+    pendingQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pendingQueued_ = false;
+            StartPending();
+        },
+        Qt::QueuedConnection);
+}
+
 void TfrmMain::StartPending() {
-    if (pendingFiles_.empty() || closed_)
+    if (pendingFiles_.empty() || closed_ || Busy())
         return;
-    if (Busy()) {
-        // Checked again shortly: no signal tells when the last modal window has gone.
-        pendingTimer_->start(kPendingRetryMs);
-        return;
-    }
     std::vector<std::string> files = std::move(pendingFiles_);
     pendingFiles_.clear();
     // As "Convert...": whatever fails in here ends the start, with its reason in the error box.
@@ -214,9 +241,14 @@ void TfrmMain::StartPending() {
         if (ConvertChecks())
             RunBatch(std::move(files));
     });
-    // Files that came while the checks' boxes or the end message were up.
-    if (!pendingFiles_.empty() && !pendingTimer_->isActive())
-        pendingTimer_->start(0);
+    // Files that came while the checks' boxes were up.
+    StartPendingLater();
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowUnblocked)
+        StartPendingLater();
+    return QWidget::event(event);
 }
 
 std::vector<std::string> TfrmMain::DroppedFiles(const QMimeData& data) {
@@ -267,39 +299,21 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     ConvertFiles(std::move(files));
 }
 
-void TfrmMain::StopBatch() {
-    if (frmConvertRunning_ != nullptr)
-        frmConvertRunning_->StopBatch();
-}
-
 TfrmWhenDone* TfrmMain::WhenDoneCountdown() const {
     return countdown_.data();
 }
 
-void TfrmMain::StartWhenDone() {
-    // A batch that began meanwhile (files handed over at the end) decides by its own end.
-    if (closed_ || whenDone_ == platform::PowerAction::None || countdown_ ||
-        frmConvertRunning_ != nullptr)
+void TfrmMain::CountdownStarted(platform::PowerAction action, int seconds) {
+    if (closed_) {
+        batch_.CancelCountdown();
         return;
-    const platform::PowerAction action = whenDone_;
-    countdown_ = new TfrmWhenDone(this, action, whenDoneSeconds_);
+    }
+    countdown_ = new TfrmWhenDone(this, action, seconds);
     countdown_->setAttribute(Qt::WA_DeleteOnClose);
     // In front of everything, the end message included, which waits behind it.
     countdown_->setWindowModality(Qt::ApplicationModal);
-    connect(countdown_, &QDialog::finished, this, [this, action](int result) {
-        if (result != QDialog::Accepted)
-            return;
-        platform::RequestPowerAction(action, this, [this, action](const QString& error) {
-            if (error.isEmpty() || closed_)
-                return;
-            ShowAppMessage(this,
-                           (action == platform::PowerAction::Suspend
-                                ? QStringLiteral("The computer could not be suspended.")
-                                : QStringLiteral("The computer could not be powered off.")) +
-                               QLatin1Char('\n') + error,
-                           platform::MessageIcon::Error);
-        });
-    });
+    // "Cancel" or a close: nothing is requested. At 0 the batch asks the system itself.
+    connect(countdown_, &QDialog::rejected, &batch_, &TBatchController::CancelCountdown);
     countdown_->show();
 }
 

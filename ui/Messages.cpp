@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 
 #include <QFile>
+#include <QWidget>
 
 namespace kestrine {
 
@@ -22,9 +23,10 @@ std::string PathFromQt(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-platform::MessageAnswer ShowAppMessage(QWidget* owner, const QString& text,
-                                       platform::MessageIcon icon, platform::MessageButtons buttons,
-                                       const QString& details) {
+namespace {
+
+platform::MessageRequest AppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
+                                    platform::MessageButtons buttons, const QString& details) {
     platform::MessageRequest request;
     request.owner = owner;
     request.text = text;
@@ -32,13 +34,21 @@ platform::MessageAnswer ShowAppMessage(QWidget* owner, const QString& text,
     request.buttons = buttons;
     request.icon = icon;
     request.detailedText = details;
-    return platform::ShowMessage(request);
+    return request;
 }
 
-bool AskOverwrite(const std::string& outputFile) {
-    return ShowAppMessage(nullptr, PathToQt(outputFile) + ToQt(strings::kOverwriteQuestion),
-                          platform::MessageIcon::Information,
-                          platform::MessageButtons::YesNo) != platform::MessageAnswer::No;
+} // namespace
+
+platform::MessageAnswer ShowAppMessage(QWidget* owner, const QString& text,
+                                       platform::MessageIcon icon, platform::MessageButtons buttons,
+                                       const QString& details) {
+    return platform::ShowMessage(AppMessage(owner, text, icon, buttons, details));
+}
+
+void OpenAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
+                    platform::MessageButtons buttons, const QString& details,
+                    std::function<void(platform::MessageAnswer)> done) {
+    platform::OpenMessage(AppMessage(owner, text, icon, buttons, details), owner, std::move(done));
 }
 
 } // namespace kestrine

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,12 @@ ShowAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
                platform::MessageButtons buttons = platform::MessageButtons::Ok,
                const QString& details = {});
 
-// The overwrite question about an output that exists ("... has existed,overite it?", Yes and
-// No): true unless the user answers No.
-bool AskOverwrite(const std::string& outputFile);
+// The same box without waiting for it (platform::OpenMessage): modal to the whole program, no
+// event loop in the caller; done gets the answer later, unless owner is gone by then.
+void OpenAppMessage(QWidget* owner, const QString& text, platform::MessageIcon icon,
+                    platform::MessageButtons buttons = platform::MessageButtons::Ok,
+                    const QString& details = {},
+                    std::function<void(platform::MessageAnswer)> done = {});
 
 // Runs the work of a handler. What it raises ends that work and is shown in the default error box
 // with its reason; nothing is swallowed, and the program goes on.

@@ -58,27 +58,25 @@ std::string SettingsFolder() {
     return platform::ProgramDir();
 }
 
-void LoadOrSaveSettings(ISettingsView& view, bool load) {
+void LoadOrSaveSettings(TSettings& settings, bool load) {
     const std::string folder = SettingsFolder();
     platform::IniFile ini(folder + "settings.ini");
     if (load) {
-        view.SetOutputDir(ini.ReadString(kSection, kOutputDirectory, folder));
-        view.SetProfileText(ini.ReadString(kSection, kOutputFormat, ""));
-        view.SetSameInput(ReadBool(ini, kSameInput, false));
-        view.SetAnotherFFmpegPath(ini.ReadString(kSection, kAnotherFFmpeg, ""));
-        view.SetUseDefaultFFmpeg(ReadBool(ini, kNotUseAnotherFFmpeg, true));
-        view.SetJobs(ReadJobs(ini));
+        settings.OutputDir = ini.ReadString(kSection, kOutputDirectory, folder);
+        settings.ProfileText = ini.ReadString(kSection, kOutputFormat, "");
+        settings.SameInput = ReadBool(ini, kSameInput, false);
+        settings.AnotherFFmpegPath = ini.ReadString(kSection, kAnotherFFmpeg, "");
+        settings.UseDefaultFFmpeg = ReadBool(ini, kNotUseAnotherFFmpeg, true);
+        settings.Jobs = ReadJobs(ini);
         return;
     }
-    if (const std::string text = view.OutputFolderText(); DirectoryExists(text))
-        view.SetOutputDir(text);
     bool failed = false;
-    Write(ini, kOutputDirectory, view.OutputDir(), failed);
-    Write(ini, kOutputFormat, view.ProfileText(), failed);
-    Write(ini, kSameInput, IniBoolToStr(view.SameInput()), failed);
-    Write(ini, kAnotherFFmpeg, view.AnotherFFmpegPath(), failed);
-    Write(ini, kNotUseAnotherFFmpeg, IniBoolToStr(view.UseDefaultFFmpeg()), failed);
-    if (const int jobs = view.Jobs(); jobs != 1 || !ini.ReadString(kSection, kJobs, "").empty())
+    Write(ini, kOutputDirectory, settings.OutputDir, failed);
+    Write(ini, kOutputFormat, settings.ProfileText, failed);
+    Write(ini, kSameInput, IniBoolToStr(settings.SameInput), failed);
+    Write(ini, kAnotherFFmpeg, settings.AnotherFFmpegPath, failed);
+    Write(ini, kNotUseAnotherFFmpeg, IniBoolToStr(settings.UseDefaultFFmpeg), failed);
+    if (const int jobs = settings.Jobs; jobs != 1 || !ini.ReadString(kSection, kJobs, "").empty())
         Write(ini, kJobs, jobs == kJobsAllCores ? kJobsAuto : std::to_string(jobs), failed);
     if (failed)
         throw Exception("Unable to write to " + ini.FileName());

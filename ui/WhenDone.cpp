@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,14 +37,6 @@ TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, in
     // As wide as the text at its longest, the first one.
     setFixedSize(std::max(300, sizeHint().width()), sizeHint().height());
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &TfrmWhenDone::Tick);
-    // A window that is closed counts no further.
-    connect(this, &QDialog::finished, timer, &QTimer::stop);
-    if (left <= 0)
-        QTimer::singleShot(0, this, &QDialog::accept);
-    else
-        timer->start(1000);
 }
 
 QString TfrmWhenDone::Text(platform::PowerAction action, int seconds) {
@@ -57,12 +48,8 @@ QString TfrmWhenDone::Text(platform::PowerAction action, int seconds) {
         .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
 }
 
-void TfrmWhenDone::Tick() {
-    if (--left <= 0) {
-        timer->stop();
-        accept();
-        return;
-    }
+void TfrmWhenDone::SetSecondsLeft(int seconds) {
+    left = seconds;
     lCountdown->setText(Text(action, left));
 }
 

@@ -40,7 +40,7 @@ TEST(MainWindowE2E, TwoClipsBecomeMp3s) {
         ->setText(QString::fromStdString(out.string()));
     frm.SetProfileText("MP3 - MPEG Layer-3 Audio");
     ASSERT_TRUE(frm.UseDefaultFFmpeg()); // the system FFmpeg, found by the program search
-    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("bConvert")), Qt::LeftButton);
+    ASSERT_TRUE(ConvertAndWait(frm));
 
     EXPECT_TRUE(hooks.messages.empty())
         << hooks.MessageTexts().join(QLatin1Char('|')).toStdString();

@@ -102,10 +102,11 @@ protected:
         }
     }
 
-    // "Convert..." with these picked files; returns once the batch is over.
+    // "Convert..." with these picked files; returns once the batch is over and its end message
+    // answered.
     void Convert(const QStringList& picked) {
         hooks.pickedFiles = picked;
-        QTest::mouseClick(frm->findChild<QPushButton*>(QStringLiteral("bConvert")), Qt::LeftButton);
+        EXPECT_TRUE(ConvertAndWait(*frm, kPatienceMs));
     }
 
     fs::path dir;

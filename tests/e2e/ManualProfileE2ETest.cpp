@@ -28,7 +28,7 @@ namespace {
 constexpr char kManualText[] = "ffmpeg -i %1 -vn -ar 22050 -ac 1 %1.wav";
 
 void Convert(kestrine::TfrmMain& frm) {
-    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("bConvert")), Qt::LeftButton);
+    EXPECT_TRUE(ConvertAndWait(frm));
 }
 
 void ExpectMonoWav(const std::filesystem::path& path) {

@@ -6,7 +6,7 @@
 #include "base/Exception.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
-#include "tests/support/ConvertProcessPeer.h"
+#include "platform/SingleInstance.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
 
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,20 +68,27 @@ public:
 
     // Runs step on the progress window on every turn of the event loop until it returns true.
     void When(Step s) { step = std::move(s); }
-    // Runs before every notice reaches a progress window.
+    // Runs before every notice of the engines reaches the batch, with the progress window that
+    // shows it.
     std::function<void(TfrmConvert*, const kestrine::TProcessInfo&)> onNotice;
 
     Sight sight;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == kestrine::WM_CONVERTINFO && onNotice) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* shown = qobject_cast<TfrmConvert*>(window);
+                if (shown != nullptr && shown->isVisible())
+                    onNotice(shown, static_cast<kestrine::TConvertInfoEvent*>(event)->Info());
+            }
+            return false;
+        }
         auto* frm = qobject_cast<TfrmConvert*>(watched);
         if (frm == nullptr)
             return false;
         if (event->type() == QEvent::WindowTitleChange) {
             sight.captions << frm->windowTitle();
-        } else if (event->type() == kestrine::WM_CONVERTINFO && onNotice) {
-            onNotice(frm, static_cast<kestrine::TConvertInfoEvent*>(event)->Info());
         } else if (event->type() == QEvent::Hide) {
             sight.results.push_back(frm->result());
             sight.names << frm->findChild<QLabel*>(QStringLiteral("lConvertName"))->text();
@@ -158,9 +166,8 @@ protected:
         return drop.isAccepted();
     }
 
-    void Convert() {
-        QTest::mouseClick(frm->findChild<QPushButton*>(QStringLiteral("bConvert")), Qt::LeftButton);
-    }
+    // "Convert..." and the batch it starts, if any, to its end.
+    void Convert() { EXPECT_TRUE(ConvertAndWait(*frm)); }
 
     QTemporaryDir home;
     QTemporaryDir work;
@@ -285,6 +292,21 @@ TEST_F(ConvertFlowTest, StopOrCloseDuringSecondFileEndsTheBatch) {
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].text, QStringLiteral("first.avi, file conversion failed."));
     }
+}
+
+// The main window freed while its batch runs: the batch ends with it, nothing is shown, and no
+// FFmpeg outlives it.
+TEST_F(ConvertFlowTest, FreedWhileItsBatchRunsTheWindowEndsIt) {
+    const QString pidFile = Out() + QStringLiteral("/one.mp3.pid");
+    const QStringList files = Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}});
+    frm->ConvertFiles({files[0].toStdString(), files[1].toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PidIn(pidFile) != 0; }));
+    const pid_t child = PidIn(pidFile);
+    frm.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(child); })) << child;
+    QTest::qWait(50);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/two.mp3")));
 }
 
 // An output in use (here: without any write permission) is asked about, then reported with an
@@ -451,32 +473,6 @@ TEST_F(ConvertFlowTest, FileDialogStartsInTheLastInputFolder) {
     EXPECT_EQ(hooks.fileRequests[2].startFolder, In() + QLatin1Char('/'));
 }
 
-// A notice that comes after the batch has ended starts nothing; once the window is freed the
-// engine has nowhere to post.
-TEST_F(ConvertFlowTest, NoticeAfterTheBatchEndedIsIgnored) {
-    auto frmConvert = std::make_unique<TfrmConvert>(
-        frm.get(), *frm, kestrine::TConvertHooks{},
-        std::vector<std::string>{Inputs({{"x.avi", "hang"}})[0].toStdString(),
-                                 Inputs({{"y.avi", "progress"}})[0].toStdString()});
-    frmConvert->Ext = ".mp3";
-    frmConvert->FFmpegPath = FAKE_FFMPEG;
-    frmConvert->UseDefaultFFmpeg = false;
-    frmConvert->open();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QFile::exists(Out() + QStringLiteral("/x.mp3.pid")); }));
-    QTest::mouseClick(frmConvert->findChild<QPushButton*>(QStringLiteral("bStop")), Qt::LeftButton);
-    EXPECT_FALSE(frmConvert->isVisible());
-
-    auto completion = std::make_unique<kestrine::TProcessInfo>();
-    completion->Percent = kestrine::kCompletionPercent;
-    QCoreApplication::postEvent(frmConvert.get(),
-                                new kestrine::TConvertInfoEvent(std::move(completion)));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(frmConvert->Queue().Index, 0);
-    EXPECT_EQ(frmConvert->FailedList(), "");
-    EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/y.mp3")));
-}
-
 // Dropped files go through the same checks, progress window and end message as picked ones,
 // without the file dialog; a dropped folder gives the regular files directly in it, sorted by
 // name; addresses of other hosts and schemes are left out. While the batch runs the window
@@ -574,6 +570,112 @@ TEST_F(ConvertFlowTest, HandedOverFilesJoinTheBatchOrWaitForTheWindow) {
     other.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.sight.results.size() == 2u; }, 10000));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/two.mp3")));
+}
+
+// A second start hands over a file whose output exists while a batch runs with a place free: the
+// overwrite question is asked, answered after a while (the user reads it, the event loop runs
+// meanwhile and the second start's connection ends), and every file converts. With one, two and
+// four files at once, ten times each.
+TEST_F(ConvertFlowTest, FilesHandedOverWhileTheQuestionIsOpenAllConvert) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString name =
+        QStringLiteral("kestrine-handover-%1").arg(QCoreApplication::applicationPid());
+    platform::InstanceChannel channel(name);
+    ASSERT_TRUE(channel.Claim());
+    bool handingOver = false;
+    QObject::connect(&channel, &platform::InstanceChannel::FilesRequested, frm.get(),
+                     [&](const QByteArrayList& handed) {
+                         std::vector<std::string> paths;
+                         for (const QByteArray& path : handed)
+                             paths.push_back(path.toStdString());
+                         handingOver = true;
+                         frm->ConvertFiles(std::move(paths));
+                         handingOver = false;
+                     });
+    // The user takes a moment over the question; the program's loop runs meanwhile.
+    int questions = 0;
+    platform::SetMessageBoxHook([&](const platform::MessageRequest& request) {
+        hooks.messages.push_back(request);
+        if (request.buttons != platform::MessageButtons::YesNo)
+            return platform::MessageAnswer::Ok;
+        ++questions;
+        // Never under the channel's signal: the connection may end while the user reads.
+        EXPECT_FALSE(handingOver);
+        QTest::qWait(60);
+        return platform::MessageAnswer::Yes;
+    });
+    for (const int jobs : {1, 2, 4}) {
+        frm->SetJobs(jobs);
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE(QStringLiteral("%1 at once, round %2").arg(jobs).arg(round).toStdString());
+            QDir(Out()).removeRecursively();
+            QDir().mkpath(Out());
+            // Files that convert until the test lets them end, one place left free.
+            std::vector<std::string> first;
+            for (int i = 0; i < std::max(1, jobs - 1); ++i)
+                first.push_back(
+                    Inputs({{qPrintable(QStringLiteral("first%1.avi").arg(i)), "hold"}})[0]
+                        .toStdString());
+            const QString handed = Inputs({{"handed.avi", "progress"}})[0];
+            {
+                QFile old(Out() + QStringLiteral("/handed.mp3"));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            QFile list(work.filePath(QStringLiteral("handed.list")));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write(QFile::encodeName(handed) + '\0');
+            list.close();
+            const auto outputOf = [this](const std::string& input, const char* suffix) {
+                return Out() + QLatin1Char('/') +
+                       QFileInfo(QString::fromStdString(input)).completeBaseName() +
+                       QStringLiteral(".mp3") + QLatin1String(suffix);
+            };
+            const std::size_t endsBefore = watcher.sight.results.size();
+            questions = 0;
+            // The second start comes once every first file converts; once it has ended and the
+            // question had its time, the first files go on to their end.
+            QProcess second;
+            bool released = false;
+            watcher.When([&](TfrmConvert*) {
+                for (const std::string& input : first)
+                    if (!QFile::exists(outputOf(input, ".pid")))
+                        return false;
+                second.start(QStringLiteral(INSTANCE_RUNNER),
+                             {name, QStringLiteral("0"), list.fileName()});
+                return true;
+            });
+            QTimer release;
+            QObject::connect(&release, &QTimer::timeout, [&] {
+                if (released || second.state() != QProcess::NotRunning ||
+                    second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0 ||
+                    second.program().isEmpty())
+                    return;
+                released = true;
+                QTimer::singleShot(150, [&] {
+                    for (const std::string& input : first)
+                        QFile(outputOf(input, ".go")).open(QIODevice::WriteOnly);
+                });
+            });
+            release.start(10);
+            frm->ConvertFiles(first);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return watcher.sight.results.size() > endsBefore &&
+                           !QApplication::activeModalWidget() && released;
+                },
+                20000));
+            EXPECT_EQ(second.readAllStandardOutput(), QByteArray("secondary\n"));
+            EXPECT_EQ(questions, 1);
+            for (const std::string& input : first)
+                EXPECT_TRUE(QFile::exists(outputOf(input, ""))) << input;
+            QFile converted(Out() + QStringLiteral("/handed.mp3"));
+            ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+            EXPECT_NE(converted.readAll(), QByteArray("old"));
+        }
+    }
 }
 
 } // namespace

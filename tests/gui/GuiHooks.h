@@ -5,11 +5,14 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "ui/Main.h"
 
 #include <QApplication>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -80,4 +83,18 @@ void OnModal(std::function<void(T*)> action) {
         }
     });
     timer->start();
+}
+
+// Presses "Convert..." on frm and serves the event loop until the batch it started, if any, has
+// ended and what follows its end has been shown (the end message answered). False after
+// patienceMs (a hang).
+inline bool ConvertAndWait(kestrine::TfrmMain& frm, int patienceMs = 60000) {
+    int after = 0;
+    const QMetaObject::Connection seen = QObject::connect(
+        &frm.Batch(), &kestrine::TBatchController::AfterBatchDone, [&after] { ++after; });
+    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("bConvert")), Qt::LeftButton);
+    const bool ended =
+        !frm.Batch().Running() || QTest::qWaitFor([&] { return after > 0; }, patienceMs);
+    QObject::disconnect(seen);
+    return ended;
 }

@@ -452,6 +452,32 @@ TEST(MainWindowSettings, ClosingSavesWhatTheNextStartShows) {
     EXPECT_FALSE(again.SameInput());
 }
 
+// Closing takes the edit's text as the output folder only when it names an existing folder.
+TEST(MainWindowSettings, ClosingKeepsTheEditsFolderOnlyWhenItExists) {
+    QTemporaryDir home, out;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const struct {
+        QString editText;
+        std::string saved;
+    } cases[] = {
+        {out.path() + QStringLiteral("/missing"), "/previous/"},
+        {QString(), "/previous/"},
+        {out.path(), out.path().toStdString()},
+    };
+    for (const auto& c : cases) {
+        {
+            TfrmMain frm;
+            frm.show();
+            frm.SetOutputDir("/previous/");
+            frm.findChild<QLineEdit*>(QStringLiteral("eOutputFolder"))->setText(c.editText);
+            EXPECT_TRUE(frm.close());
+            EXPECT_EQ(frm.OutputDir(), c.saved);
+        }
+        TfrmMain again;
+        EXPECT_EQ(again.OutputDir(), c.saved) << c.editText.toStdString();
+    }
+}
+
 // A settings file that cannot be written (here a folder stands in its place): closing says
 // nothing and still closes.
 TEST(MainWindowSettings, FailedSaveIsSwallowed) {

@@ -2,11 +2,14 @@
 #include "platform/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 TEST(DefaultErrorBox, FullStopRule) {
     const std::pair<QString, QString> cases[] = {
@@ -71,6 +74,34 @@ TEST(MessageBox, TextIsPlainAndDetailsAreShownOnRequest) {
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(text, request.text);
     EXPECT_EQ(details, request.detailedText);
+}
+
+// The box that waits for no one: the caller goes on at once, and the answer comes from the event
+// loop once the box has been closed; nothing comes for a receiver that is gone.
+TEST(MessageBox, AnOpenedBoxAnswersLater) {
+    platform::MessageRequest request;
+    request.text = "x.mp3 has existed,overite it?";
+    request.buttons = platform::MessageButtons::YesNo;
+    std::vector<platform::MessageAnswer> answers;
+    auto receiver = std::make_unique<QObject>();
+    platform::OpenMessage(request, receiver.get(),
+                          [&](platform::MessageAnswer answer) { answers.push_back(answer); });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), request.text);
+    EXPECT_TRUE(answers.empty());
+    box->button(QMessageBox::Yes)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, std::vector<platform::MessageAnswer>{platform::MessageAnswer::Yes});
+
+    platform::OpenMessage(request, receiver.get(),
+                          [&](platform::MessageAnswer answer) { answers.push_back(answer); });
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    receiver.reset();
+    box->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 int main(int argc, char* argv[]) {

@@ -37,57 +37,6 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Stands in for the main window: its fields and controls, the click handler of cbSameInput
-// (which enables the output folder edit exactly while the box is not ticked) and the order in
-// which the store set them.
-class FakeView : public ISettingsView {
-public:
-    std::string outputDir;
-    std::string outputFolderText;
-    std::string profileText;
-    std::string profileHint;
-    bool sameInput = false; // unticked at construction
-    bool outputFolderEnabled = true;
-    int sameInputClicks = 0;
-    std::string anotherFFmpegPath;
-    bool useDefaultFFmpeg = false;
-    std::vector<std::string> calls;
-
-    std::string OutputDir() const override { return outputDir; }
-    void SetOutputDir(const std::string& dir) override {
-        outputDir = dir;
-        calls.push_back("OutputDir");
-    }
-    std::string OutputFolderText() const override { return outputFolderText; }
-    std::string ProfileText() const override { return profileText; }
-    void SetProfileText(const std::string& text) override {
-        profileText = profileHint = text;
-        calls.push_back("ProfileText");
-    }
-    bool SameInput() const override { return sameInput; }
-    void SetSameInput(bool checked) override {
-        calls.push_back("SameInput");
-        if (checked == sameInput)
-            return;
-        sameInput = checked;
-        ++sameInputClicks;
-        outputFolderEnabled = !sameInput;
-    }
-    std::string AnotherFFmpegPath() const override { return anotherFFmpegPath; }
-    void SetAnotherFFmpegPath(const std::string& path) override {
-        anotherFFmpegPath = path;
-        calls.push_back("AnotherFFmpegPath");
-    }
-    bool UseDefaultFFmpeg() const override { return useDefaultFFmpeg; }
-    void SetUseDefaultFFmpeg(bool useDefault) override {
-        useDefaultFFmpeg = useDefault;
-        calls.push_back("UseDefaultFFmpeg");
-    }
-    int jobs = 1;
-    int Jobs() const override { return jobs; }
-    void SetJobs(int value) override { jobs = value; }
-};
-
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,10 +58,10 @@ protected:
         WriteFile(file, "[Options]\n" + lines);
     }
 
-    FakeView Load() {
-        FakeView view;
-        LoadOrSaveSettings(view, true);
-        return view;
+    TSettings Load() {
+        TSettings settings;
+        LoadOrSaveSettings(settings, true);
+        return settings;
     }
 
     std::string root;
@@ -121,19 +70,16 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, FirstStartTakesTheDefaultsAndTheSaveCreatesTheFile) {
-    FakeView view = Load();
+    TSettings view = Load();
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(view.outputDir, folder);
-    EXPECT_EQ(view.profileText, "");
-    EXPECT_FALSE(view.sameInput);
-    EXPECT_EQ(view.sameInputClicks, 0);
-    EXPECT_EQ(view.anotherFFmpegPath, "");
-    EXPECT_TRUE(view.useDefaultFFmpeg);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"OutputDir", "ProfileText", "SameInput",
-                                                    "AnotherFFmpegPath", "UseDefaultFFmpeg"}));
+    EXPECT_EQ(view.OutputDir, folder);
+    EXPECT_EQ(view.ProfileText, "");
+    EXPECT_FALSE(view.SameInput);
+    EXPECT_EQ(view.AnotherFFmpegPath, "");
+    EXPECT_TRUE(view.UseDefaultFFmpeg);
+    EXPECT_EQ(view.Jobs, 1);
 
-    view.outputFolderText = view.outputDir;
     LoadOrSaveSettings(view, false);
     EXPECT_EQ(ReadFile(file), "[Options]\nOutputDirectory=" + folder +
                                   "\nOutputFormat=\nSameInput=0\nAnotherFFmpeg=\n"
@@ -157,20 +103,19 @@ TEST_F(SettingsStoreTest, JobsReadsLikeTheOthersAndIsWrittenOnceChanged) {
                  {"999", 256}};
     for (const auto& c : cases) {
         Store(std::string("Jobs=") + c.stored + "\n");
-        EXPECT_EQ(Load().jobs, c.jobs) << c.stored;
+        EXPECT_EQ(Load().Jobs, c.jobs) << c.stored;
     }
     EXPECT_EQ(JobsToRun(2), 2);
     EXPECT_GE(JobsToRun(kJobsAllCores), 1);
 
     fs::remove(file);
-    FakeView view = Load();
-    view.outputFolderText = view.outputDir;
+    TSettings view = Load();
     LoadOrSaveSettings(view, false);
     EXPECT_EQ(ReadFile(file).find("Jobs"), std::string::npos);
-    view.jobs = kJobsAllCores;
+    view.Jobs = kJobsAllCores;
     LoadOrSaveSettings(view, false);
     EXPECT_NE(ReadFile(file).find("\nJobs=auto\n"), std::string::npos);
-    view.jobs = 1;
+    view.Jobs = 1;
     LoadOrSaveSettings(view, false);
     EXPECT_NE(ReadFile(file).find("\nJobs=1\n"), std::string::npos);
 }
@@ -178,23 +123,15 @@ TEST_F(SettingsStoreTest, JobsReadsLikeTheOthersAndIsWrittenOnceChanged) {
 TEST_F(SettingsStoreTest, SavedSettingsReadBackIdentically) {
     const std::string videos = root + "/Vidéos [1]; a=b";
     fs::create_directories(videos);
-    FakeView saved;
-    saved.outputFolderText = videos;
-    saved.profileText = "ffmpeg -i %1 -vcodec libx264 \"%1.mp4\"";
-    saved.sameInput = true;
-    saved.anotherFFmpegPath = "/opt/ffmpeg 6/bin/ffmpeg";
-    saved.useDefaultFFmpeg = false;
+    TSettings saved;
+    saved.OutputDir = videos;
+    saved.ProfileText = "ffmpeg -i %1 -vcodec libx264 \"%1.mp4\"";
+    saved.SameInput = true;
+    saved.AnotherFFmpegPath = "/opt/ffmpeg 6/bin/ffmpeg";
+    saved.UseDefaultFFmpeg = false;
+    saved.Jobs = 4;
     LoadOrSaveSettings(saved, false);
-    EXPECT_EQ(saved.outputDir, videos);
-
-    FakeView loaded = Load();
-    EXPECT_EQ(loaded.outputDir, videos);
-    EXPECT_EQ(loaded.profileText, saved.profileText);
-    EXPECT_EQ(loaded.profileHint, saved.profileText);
-    EXPECT_TRUE(loaded.sameInput);
-    EXPECT_FALSE(loaded.outputFolderEnabled); // the click handler ran
-    EXPECT_EQ(loaded.anotherFFmpegPath, saved.anotherFFmpegPath);
-    EXPECT_FALSE(loaded.useDefaultFFmpeg);
+    EXPECT_EQ(Load(), saved);
 }
 
 TEST_F(SettingsStoreTest, BooleansReadAsIntegers) {
@@ -213,42 +150,18 @@ TEST_F(SettingsStoreTest, BooleansReadAsIntegers) {
         Store(c.stored ? std::string("SameInput=") + c.stored +
                              "\nNotUseAnotherFFmpeg=" + c.stored + "\n"
                        : std::string());
-        const FakeView view = Load();
-        EXPECT_EQ(view.sameInput, c.sameInput) << (c.stored ? c.stored : "(missing)");
-        EXPECT_EQ(view.outputFolderEnabled, !c.sameInput);
-        EXPECT_EQ(view.useDefaultFFmpeg, c.notUseAnother) << (c.stored ? c.stored : "(missing)");
+        const TSettings view = Load();
+        EXPECT_EQ(view.SameInput, c.sameInput) << (c.stored ? c.stored : "(missing)");
+        EXPECT_EQ(view.UseDefaultFFmpeg, c.notUseAnother) << (c.stored ? c.stored : "(missing)");
     }
 }
 
 TEST_F(SettingsStoreTest, StoredValuesAreTakenUnchecked) {
     Store("OutputDirectory=\nOutputFormat=No Such Profile\nAnotherFFmpeg=/gone/ffmpeg\n");
-    const FakeView view = Load();
-    EXPECT_EQ(view.outputDir, ""); // present but empty: not the default
-    EXPECT_EQ(view.profileText, "No Such Profile");
-    EXPECT_EQ(view.anotherFFmpegPath, "/gone/ffmpeg");
-}
-
-// The save takes the edit's text as the output folder only when it names an existing folder.
-TEST_F(SettingsStoreTest, SaveRefreshesTheOutputFolderFromTheEdit) {
-    const std::string existing = root + "/out";
-    fs::create_directories(existing);
-    struct Case {
-        std::string editText;
-        std::string written;
-    } cases[] = {
-        {root + "/missing", "/previous/"},
-        {"", "/previous/"},
-        {file, "/previous/"}, // a file, not a folder
-        {existing, existing},
-    };
-    for (const auto& c : cases) {
-        FakeView view;
-        view.outputDir = "/previous/";
-        view.outputFolderText = c.editText;
-        LoadOrSaveSettings(view, false);
-        EXPECT_EQ(view.outputDir, c.written) << c.editText;
-        EXPECT_EQ(Load().outputDir, c.written) << c.editText;
-    }
+    const TSettings view = Load();
+    EXPECT_EQ(view.OutputDir, ""); // present but empty: not the default
+    EXPECT_EQ(view.ProfileText, "No Such Profile");
+    EXPECT_EQ(view.AnotherFFmpegPath, "/gone/ffmpeg");
 }
 
 TEST_F(SettingsStoreTest, HandEditedFileKeepsEverythingOnSave) {
@@ -264,10 +177,10 @@ TEST_F(SettingsStoreTest, HandEditedFileKeepsEverythingOnSave) {
                                "\r\n";
     Store("");
     WriteFile(file, before);
-    FakeView view = Load();
-    EXPECT_EQ(view.profileText, "MP4 - MPEG-4 Video");
-    view.outputDir = "/v/";
-    view.sameInput = true;
+    TSettings view = Load();
+    EXPECT_EQ(view.ProfileText, "MP4 - MPEG-4 Video");
+    view.OutputDir = "/v/";
+    view.SameInput = true;
     LoadOrSaveSettings(view, false);
     EXPECT_EQ(ReadFile(file), "; my settings\r\n"
                               "\r\n"
@@ -289,8 +202,8 @@ TEST_F(SettingsStoreTest, UnwritableFileRaisesAndKeepsItsText) {
     Store("");
     WriteFile(file, before);
     ::chmod(file.c_str(), 0444);
-    FakeView view = Load();
-    EXPECT_EQ(view.profileText, "AVI");
+    TSettings view = Load();
+    EXPECT_EQ(view.ProfileText, "AVI");
     try {
         LoadOrSaveSettings(view, false);
         ADD_FAILURE() << "no error raised";
@@ -302,7 +215,7 @@ TEST_F(SettingsStoreTest, UnwritableFileRaisesAndKeepsItsText) {
     // A folder in the file's place: nothing to read, nothing written, nothing left behind.
     fs::remove(file);
     fs::create_directory(file);
-    EXPECT_EQ(Load().outputDir, folder);
+    EXPECT_EQ(Load().OutputDir, folder);
     EXPECT_THROW(LoadOrSaveSettings(view, false), Exception);
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -311,25 +224,25 @@ TEST_F(SettingsStoreTest, UnwritableFileRaisesAndKeepsItsText) {
 // A value that would break the file's lines (a folder name may hold a line break) is refused,
 // so it cannot add keys of its own; every other key is saved all the same.
 TEST_F(SettingsStoreTest, LineBreakInAValueIsRefusedAndTheOthersAreSaved) {
-    FakeView view;
-    view.outputDir = "/v/new\nline/";
-    view.profileText = "ffmpeg -i %1\r[Options]\rSameInput=1";
-    view.sameInput = false;
-    view.anotherFFmpegPath = "/opt/ffmpeg";
-    view.useDefaultFFmpeg = false;
+    TSettings view;
+    view.OutputDir = "/v/new\nline/";
+    view.ProfileText = "ffmpeg -i %1\r[Options]\rSameInput=1";
+    view.SameInput = false;
+    view.AnotherFFmpegPath = "/opt/ffmpeg";
+    view.UseDefaultFFmpeg = false;
     EXPECT_THROW(LoadOrSaveSettings(view, false), Exception);
     EXPECT_EQ(ReadFile(file), "[Options]\nSameInput=0\nAnotherFFmpeg=/opt/ffmpeg\n"
                               "NotUseAnotherFFmpeg=0\n");
 
-    view.outputDir = "/v/";
-    view.profileText = "AVI";
-    view.anotherFFmpegPath = "/opt/ffmpeg\r\n[Options]";
+    view.OutputDir = "/v/";
+    view.ProfileText = "AVI";
+    view.AnotherFFmpegPath = "/opt/ffmpeg\r\n[Options]";
     EXPECT_THROW(LoadOrSaveSettings(view, false), Exception);
-    const FakeView back = Load();
-    EXPECT_EQ(back.outputDir, "/v/");
-    EXPECT_EQ(back.profileText, "AVI");
-    EXPECT_EQ(back.anotherFFmpegPath, "/opt/ffmpeg");
-    EXPECT_FALSE(back.useDefaultFFmpeg);
+    const TSettings back = Load();
+    EXPECT_EQ(back.OutputDir, "/v/");
+    EXPECT_EQ(back.ProfileText, "AVI");
+    EXPECT_EQ(back.AnotherFFmpegPath, "/opt/ffmpeg");
+    EXPECT_FALSE(back.UseDefaultFFmpeg);
 }
 
 TEST_F(SettingsStoreTest, BinaryGarbageReadsAsDefaults) {
@@ -341,22 +254,22 @@ TEST_F(SettingsStoreTest, BinaryGarbageReadsAsDefaults) {
     }
     Store("");
     WriteFile(file, garbage);
-    FakeView view = Load();
-    EXPECT_EQ(view.outputDir, folder);
-    EXPECT_EQ(view.profileText, "");
-    EXPECT_FALSE(view.sameInput);
-    EXPECT_TRUE(view.useDefaultFFmpeg);
+    TSettings view = Load();
+    EXPECT_EQ(view.OutputDir, folder);
+    EXPECT_EQ(view.ProfileText, "");
+    EXPECT_FALSE(view.SameInput);
+    EXPECT_TRUE(view.UseDefaultFFmpeg);
 
-    view.profileText = "AVI";
+    view.ProfileText = "AVI";
     LoadOrSaveSettings(view, false);
     EXPECT_EQ(ReadFile(file).substr(0, garbage.size()), garbage);
-    EXPECT_EQ(Load().profileText, "AVI");
+    EXPECT_EQ(Load().ProfileText, "AVI");
 }
 
 TEST_F(SettingsStoreTest, FallsBackToTheProgramFolder) {
     WriteFile(root + "/config", "a file where the folder should be");
     EXPECT_EQ(SettingsFolder(), platform::ProgramDir());
-    EXPECT_EQ(Load().outputDir, platform::ProgramDir());
+    EXPECT_EQ(Load().OutputDir, platform::ProgramDir());
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     EXPECT_EQ(platform::ProgramDir(), self.substr(0, self.rfind('/') + 1));
 }
@@ -392,23 +305,23 @@ TEST_F(SettingsStoreTest, AppDataFolder) {
 // Killing the program at any moment of a save leaves a whole settings file: each key holds
 // either its old or its new value.
 TEST_F(SettingsStoreTest, KilledSaveLeavesAWholeFile) {
-    FakeView versions[2];
+    TSettings versions[2];
     for (int i = 0; i < 2; ++i) {
-        versions[i].outputDir = "/v" + std::to_string(i) + "/";
-        versions[i].profileText = std::string(512 * 1024, static_cast<char>('a' + i));
-        versions[i].sameInput = i == 1;
-        versions[i].anotherFFmpegPath = std::string(512 * 1024, static_cast<char>('p' + i));
-        versions[i].useDefaultFFmpeg = i == 0;
+        versions[i].OutputDir = "/v" + std::to_string(i) + "/";
+        versions[i].ProfileText = std::string(512 * 1024, static_cast<char>('a' + i));
+        versions[i].SameInput = i == 1;
+        versions[i].AnotherFFmpegPath = std::string(512 * 1024, static_cast<char>('p' + i));
+        versions[i].UseDefaultFFmpeg = i == 0;
     }
     LoadOrSaveSettings(versions[0], false);
     const std::map<std::string, std::vector<std::string>> allowed = {
         {"OutputDirectory", {"/v0/", "/v1/"}},
         {"OutputFormat",
-         {versions[0].profileText.substr(0, 2047), versions[1].profileText.substr(0, 2047)}},
+         {versions[0].ProfileText.substr(0, 2047), versions[1].ProfileText.substr(0, 2047)}},
         {"SameInput", {"0", "1"}},
         {"AnotherFFmpeg",
-         {versions[0].anotherFFmpegPath.substr(0, 2047),
-          versions[1].anotherFFmpegPath.substr(0, 2047)}},
+         {versions[0].AnotherFFmpegPath.substr(0, 2047),
+          versions[1].AnotherFFmpegPath.substr(0, 2047)}},
         {"NotUseAnotherFFmpeg", {"0", "1"}},
     };
 
@@ -442,7 +355,7 @@ TEST_F(SettingsStoreTest, KilledSaveLeavesAWholeFile) {
     }
     // Whatever the kills left behind, the next save and load work.
     LoadOrSaveSettings(versions[1], false);
-    EXPECT_EQ(Load().outputDir, "/v1/");
+    EXPECT_EQ(Load().OutputDir, "/v1/");
 }
 
 } // namespace
