@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "platform/Shell.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

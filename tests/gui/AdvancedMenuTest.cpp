@@ -12,8 +12,10 @@
 #include "ui/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

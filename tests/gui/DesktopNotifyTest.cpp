@@ -12,12 +12,15 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +119,9 @@ TEST_F(DesktopNotify, TheActionOfOurNotificationOpensItsFolder) {
     EXPECT_EQ(asked.summary, QStringLiteral("Kestrine with FFmpeg"));
     EXPECT_EQ(asked.body, QStringLiteral("1 file converted"));
     EXPECT_EQ(asked.actions, QStringList({"open-folder", "Open folder"}));
-    QTest::qWait(100); // the answer, with the id, on its way back
+    // The service's answer, with the id, has come back once the notifier no longer waits for it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return notifier.findChildren<QDBusPendingCallWatcher*>().isEmpty(); }));
 
     // Another program's notification, or another action, opens nothing.
     InvokeAction(asked.id + 7, QStringLiteral("open-folder"));

@@ -4,6 +4,7 @@
 #include "platform/FolderDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QScreen>

@@ -237,8 +237,11 @@ TEST_F(Power, ABatchOfTheMainWindowHoldsTheLockUntilItEnds) {
 
     // "Stop" while FFmpeg hangs: held until then, released at once.
     bool heldWhileHanging = false;
-    StopWhenHanging(
-        [&] { heldWhileHanging = logind().locks.size() == 2 && !logind().Released(1); });
+    StopWhenHanging([&] {
+        // The request for the lock is answered by the fake logind in this test's own loop.
+        heldWhileHanging =
+            QTest::qWaitFor([&] { return logind().locks.size() == 2; }) && !logind().Released(1);
+    });
     frm->ConvertFiles({Input(QStringLiteral("h.avi"), "hang").toStdString()});
     ASSERT_TRUE(QTest::qWaitFor([&] { return logind().locks.size() == 2; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return logind().Released(1); }));
@@ -304,9 +307,10 @@ TEST_F(Power, TheCliCountsDownThenAsksOnce) {
             return err.contains("suspending in 60 s");
         },
         20000));
-    // The lock went with the batch, before the countdown.
+    // The lock went with the batch, before the countdown: the fake logind sees its end of it
+    // close once every copy is gone (its own reply's included).
     ASSERT_EQ(logind().locks.size(), 1u);
-    EXPECT_TRUE(logind().Released(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logind().Released(0); }));
     ::kill(static_cast<pid_t>(cancelled.processId()), SIGINT);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.state() == QProcess::NotRunning; }));
     err += cancelled.readAllStandardError();
@@ -340,7 +344,7 @@ TEST_F(Power, TheCliCountsDownThenAsksOnce) {
     QTest::qWait(200);
     EXPECT_TRUE(logind().calls.isEmpty());
     ASSERT_EQ(logind().locks.size(), 1u);
-    EXPECT_TRUE(logind().Released(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logind().Released(0); }));
 }
 
 // "When the batch ends": the countdown starts as the batch ends, while the end message waits;

@@ -5,6 +5,7 @@
 
 #include "GuiHooks.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
