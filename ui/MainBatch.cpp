@@ -198,6 +198,8 @@ void TfrmMain::bConvertClick() {
             files.push_back(PathFromQt(path));
         RunBatch(std::move(files));
     });
+    // Files that came meanwhile start now, or after the batch just started.
+    StartPendingLater();
 }
 
 void TfrmMain::ConvertFiles(std::vector<std::string> paths) {

@@ -538,7 +538,8 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
 }
 
 // Files handed over while a batch runs join it at its end, and its counter's total grows; files
-// that come while another dialog is open wait, and start when it has closed.
+// that come while another dialog is open, or while "Convert..." asks for files, wait, and start
+// when it has closed.
 TEST_F(ConvertFlowTest, HandedOverFilesJoinTheBatchOrWaitForTheWindow) {
     const QStringList files =
         Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}, {"three.avi", "progress"}});
@@ -571,6 +572,16 @@ TEST_F(ConvertFlowTest, HandedOverFilesJoinTheBatchOrWaitForTheWindow) {
     other.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.sight.results.size() == 2u; }, 10000));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/two.mp3")));
+
+    // Handed over while "Convert..." asks for files, which is then cancelled: they start after.
+    QFile::remove(Out() + QStringLiteral("/three.mp3"));
+    platform::SetOpenFilesHook([&](const platform::OpenFilesRequest&) {
+        frm->ConvertFiles({files[2].toStdString()});
+        return QStringList();
+    });
+    Convert();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.sight.results.size() == 3u; }, 10000));
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/three.mp3")));
 }
 
 // A second start hands over a file whose output exists while a batch runs with a place free: the

@@ -1,16 +1,13 @@
 #pragma once
 
-// What the tests see of the engine's inside: the receiver of its notices, the overwrite decision
-// of its latest start, and the pipe reads that the monitor thread otherwise drives.
+// What the tests see of the engine's inside: the overwrite decision of its latest start, and the
+// pipe reads that the monitor thread otherwise drives.
 
 #include "engine/ConvertProcess.h"
 
 namespace kestrine {
 
 struct TConvertProcessTestPeer {
-    static QObject* Receiver(const TConvertProcess& engine) {
-        return engine.job_.NotifyWindow.data();
-    }
     static bool Overwrites(const TConvertProcess& engine) { return engine.overwrite_; }
     // Closes the engine's own read end of the child's standard output (the monitor thread keeps
     // its copy), so that the next read of it fails.
