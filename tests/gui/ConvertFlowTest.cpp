@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,12 +29,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 using kestrine::TfrmConvert;
 using kestrine::TfrmMain;
@@ -113,6 +118,22 @@ pid_t PidIn(const QString& pidFile) {
 
 bool ProcessGone(pid_t pid) {
     return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Starts argv[0] with its standard output into the file out; its pid, or -1. (posix_spawn: the
+// way QProcess starts a child confuses ThreadSanitizer.)
+pid_t SpawnTo(const std::vector<std::string>& argv, const std::string& out) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
 }
 
 class ConvertFlowTest : public ::testing::Test {
@@ -647,39 +668,34 @@ TEST_F(ConvertFlowTest, FilesHandedOverWhileTheQuestionIsOpenAllConvert) {
             };
             const std::size_t endsBefore = watcher.sight.results.size();
             questions = 0;
-            // The second start comes once every first file converts; once it has ended and the
-            // question had its time, the first files go on to their end.
-            QProcess second;
-            bool released = false;
-            watcher.When([&](TfrmConvert*) {
-                for (const std::string& input : first)
-                    if (!QFile::exists(outputOf(input, ".pid")))
-                        return false;
-                second.start(QStringLiteral(INSTANCE_RUNNER),
-                             {name, QStringLiteral("0"), list.fileName()});
-                return true;
-            });
-            QTimer release;
-            QObject::connect(&release, &QTimer::timeout, [&] {
-                if (released || second.state() != QProcess::NotRunning ||
-                    second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0 ||
-                    second.program().isEmpty())
-                    return;
-                released = true;
-                QTimer::singleShot(150, [&] {
-                    for (const std::string& input : first)
-                        QFile(outputOf(input, ".go")).open(QIODevice::WriteOnly);
-                });
-            });
-            release.start(10);
             frm->ConvertFiles(first);
+            // The second start comes once every first file converts.
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return std::all_of(first.begin(), first.end(), [&](const std::string& input) {
+                    return QFile::exists(outputOf(input, ".pid"));
+                });
+            }));
+            const std::string said = work.filePath(QStringLiteral("second.out")).toStdString();
+            const pid_t second = SpawnTo(
+                {INSTANCE_RUNNER, name.toStdString(), "0", list.fileName().toStdString()}, said);
+            ASSERT_GT(second, 0);
+            int status = -1;
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return waitpid(second, &status, WNOHANG) == second; }));
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            QFile secondOut(QString::fromStdString(said));
+            ASSERT_TRUE(secondOut.open(QIODevice::ReadOnly));
+            EXPECT_EQ(secondOut.readAll(), QByteArray("secondary\n"));
+            // Once the question had its time, the first files go on to their end.
+            QTest::qWait(150);
+            for (const std::string& input : first)
+                QFile(outputOf(input, ".go")).open(QIODevice::WriteOnly);
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return watcher.sight.results.size() > endsBefore &&
-                           !QApplication::activeModalWidget() && released;
+                    return watcher.sight.results.size() > endsBefore && !frm->Batch().Running() &&
+                           !QApplication::activeModalWidget();
                 },
                 20000));
-            EXPECT_EQ(second.readAllStandardOutput(), QByteArray("secondary\n"));
             EXPECT_EQ(questions, 1);
             for (const std::string& input : first)
                 EXPECT_TRUE(QFile::exists(outputOf(input, ""))) << input;
