@@ -146,7 +146,8 @@ class ManualConvertCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ManualConvertCheck, OkRefusesAnEmptyFieldAndKeepsTheDialogOpen) {
     const auto& c = GetParam();
-    EXPECT_EQ(ManualFieldsAccepted(c.commandLine, c.extension), c.accepted);
+    EXPECT_EQ(ReadManualFields(c.commandLine, c.extension).verdict == ManualFieldsVerdict::Accepted,
+              c.accepted);
 
     Dialog d("");
     d.commandLine->setText(c.commandLine);
