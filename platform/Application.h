@@ -3,6 +3,8 @@
 // The application object: a QApplication whose event dispatch catches every exception that no
 // handler of the program caught and shows it in the default error box; the program keeps running.
 
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -14,6 +16,11 @@ QString DefaultErrorBoxText(const QString& message);
 
 // Shows the default error box: the text above, an error icon, the application title as caption.
 void ShowDefaultErrorBox(const QString& message);
+
+// Brings a window to the front and gives it the keyboard. Under Wayland the compositor lets a
+// window come forward only with a token that the desktop gave for it: tokens holds those a later
+// start was launched with; the one for this window system is used, once.
+void RaiseWindow(QWidget* window, const LaunchTokens& tokens = {});
 
 class Application : public QApplication {
     Q_OBJECT

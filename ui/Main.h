@@ -4,6 +4,7 @@
 // It holds the selected profile as the text of its fpType panel.
 
 #include "platform/Power.h"
+#include "platform/SingleInstance.h"
 #include "ui/SettingsStore.h"
 
 #include <QPoint>
@@ -110,8 +111,9 @@ public slots:
 
     // A later start of the program asked this one to show itself: the main window is made
     // visible and restored, and the program's modal window (a dialog, the progress window) is
-    // brought to the front, or else the main window.
-    void WMShowInstance();
+    // brought to the front, or else the main window, with the token the later start was
+    // launched with where the window system asks for one.
+    void WMShowInstance(const platform::LaunchTokens& tokens = {});
 
 protected:
     void showEvent(QShowEvent* event) override;
