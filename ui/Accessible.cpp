@@ -27,24 +27,37 @@ QString WithoutMnemonic(const QString& caption) {
     return text;
 }
 
-// A click label or the hover picture: a link, or a menu button when it opens a menu. Its name is
-// its accessible name, else its text; its description its accessible description, else its hint.
+// A click label or the hover picture: a link, or a menu button when it opens a menu, which is
+// then its one child. Its name is its accessible name, else its text; its description its
+// accessible description, else its hint.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
-    explicit ClickLabelAccessible(TClickLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit ClickLabelAccessible(TClickLabel* label, QAccessible::Role role = QAccessible::Link)
+        : QAccessibleWidget(label, role) {}
 
     QAccessible::Role role() const override {
-        return Label()->OpensMenu() ? QAccessible::ButtonMenu : QAccessible::Link;
+        return Label()->Menu() != nullptr ? QAccessible::ButtonMenu : QAccessible::Link;
     }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (Label()->OpensMenu())
+        if (Label()->Menu() != nullptr)
             state.hasPopup = true;
         else
             state.linked = true;
         return state;
+    }
+
+    // Its menu, shown or not, is where a screen reader finds the items it opens.
+    int childCount() const override { return Label()->Menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* menu = Label()->Menu();
+        return index == 0 && menu != nullptr ? QAccessible::queryAccessibleInterface(menu)
+                                             : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QMenu* menu = Label()->Menu();
+        return child != nullptr && menu != nullptr && child->object() == menu ? 0 : -1;
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -55,7 +68,7 @@ public:
     }
 
     QStringList actionNames() const override {
-        QStringList names{Label()->OpensMenu() ? showMenuAction() : pressAction()};
+        QStringList names{Label()->Menu() != nullptr ? showMenuAction() : pressAction()};
         names += QAccessibleWidget::actionNames();
         return names;
     }
@@ -74,11 +87,14 @@ protected:
 
 // The profile panel: a combo box. Its name comes from its buddy label ("Output Format:"); its
 // value, and the text a screen reader reads as the choice shown, is the profile; pressing it
-// opens the profile list. Qt's bridge sends a value change of a combo box on to AT-SPI clients.
-class ChooserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// opens the profile list, its child. Qt's bridge sends a value change of a combo box on to AT-SPI
+// clients.
+class ChooserAccessible : public ClickLabelAccessible, public QAccessibleTextInterface {
 public:
     explicit ChooserAccessible(TFlatPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::ComboBox) {}
+        : ClickLabelAccessible(panel, QAccessible::ComboBox) {}
+
+    QAccessible::Role role() const override { return QAccessible::ComboBox; }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)

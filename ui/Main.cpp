@@ -99,8 +99,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(ui->Image1, &TClickLabel::clicked, this, &TfrmMain::Homepage1Click);
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
     EnterTogglesCheckBox(ui->cbSameInput);
-    ui->WlmShiftImage1->SetOpensMenu(true);
-    ui->lbEAddress->SetOpensMenu(true);
+    ui->fpType->SetMenu(pmType);
+    ui->WlmShiftImage1->SetMenu(suiPopupMenu1);
+    ui->lbEAddress->SetMenu(suiPopupMenu1);
     // The program's main choice has the focus first; Tab goes on in the order the eye does.
     ui->fpType->setFocus();
     setAcceptDrops(true);
@@ -326,11 +327,13 @@ QPoint TfrmMain::ProfileMenuPoint() const {
 
 void TfrmMain::fpTypeClick() {
     const QPoint at = ProfileMenuPoint();
-    pmType->popup(QPoint(at.x() - pmType->sizeHint().width() / 2, at.y()));
+    const QPoint place(at.x() - pmType->sizeHint().width() / 2, at.y());
     // Opened from the keyboard, the list starts on its first item, as a menu opened by its key
     // does: the arrow keys move from there and a screen reader reads where the user is.
     if (sender() == aTotal || (sender() == ui->fpType && ui->fpType->ClickedByKey()))
-        pmType->setActiveAction(pmType->actions().value(0));
+        PopupFromKeyboard(pmType, place);
+    else
+        pmType->popup(place);
 }
 
 void TfrmMain::TypeMenuClick(QAction* item) {
@@ -353,8 +356,7 @@ void TfrmMain::iAboutClick() {
     // an opener pressed from the keyboard has no pointer on it, and the menu opens under it.
     const auto* opener = qobject_cast<const TClickLabel*>(sender());
     if (opener != nullptr && opener->ClickedByKey()) {
-        suiPopupMenu1->popup(opener->mapToGlobal(QPoint(0, opener->height())));
-        suiPopupMenu1->setActiveAction(suiPopupMenu1->actions().value(0));
+        PopupFromKeyboard(suiPopupMenu1, opener->mapToGlobal(QPoint(0, opener->height())));
         return;
     }
     suiPopupMenu1->popup(QCursor::pos());

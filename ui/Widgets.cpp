@@ -1,11 +1,15 @@
 #include "ui/Widgets.h"
 
+#include "ui/Accessible.h"
+
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -83,6 +87,13 @@ int CaptionBoxWidth(const QGroupBox* box) {
     return label.left() + std::max(label.width(), text) + label.left();
 }
 
+void PopupFromKeyboard(QMenu* menu, const QPoint& at) {
+    menu->popup(at);
+    // QMenu::setActiveAction would open the first item's submenu as well; the key does not.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
+}
+
 void EnterTogglesCheckBox(QCheckBox* box) {
     box->installEventFilter(new EnterToggle(box));
 }
@@ -91,7 +102,11 @@ void WithoutDefaultOrCancelButton(QDialog* dialog) {
     dialog->installEventFilter(new NoDialogKeys(dialog));
 }
 
-TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
+TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
+    // Qt keeps the first presentation it made of a widget, and a label's text, set while its form
+    // is built, already asks for one.
+    InstallAccessibleFactory();
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

@@ -5,26 +5,31 @@
 // dressed by the style sheet; ui/Accessible.h tells screen readers what they are.
 
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 
 class QCheckBox;
 class QDialog;
 class QGroupBox;
 class QKeyEvent;
+class QPoint;
 
 namespace kestrine {
 
 // A label that reports a click of the left button released over it, and, while it has the
 // focus (when its focus policy lets it take one), a press of the space bar or Enter. It then
-// draws a dotted frame in its text colour. It reads as a link, or as a menu button when it opens
-// a menu.
+// draws a dotted frame in its text colour. It reads as a link, or, when it opens a menu, as a
+// menu button whose child is that menu (Qt leaves pop-up menus out of the windows a screen
+// reader can walk to).
 class TClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TClickLabel(QWidget* parent = nullptr);
 
-    bool OpensMenu() const { return opensMenu_; }
-    void SetOpensMenu(bool opensMenu) { opensMenu_ = opensMenu; }
+    // The menu its click opens (the click's handler opens it), or null.
+    QMenu* Menu() const { return menu_; }
+    void SetMenu(QMenu* menu) { menu_ = menu; }
     // Whether the last click came from the keyboard (or a screen reader), which has no pointer
     // position a menu could open at.
     bool ClickedByKey() const { return clickedByKey_; }
@@ -44,7 +49,7 @@ protected:
 
 private:
     bool pressed_ = false;
-    bool opensMenu_ = false;
+    QPointer<QMenu> menu_;
     bool clickedByKey_ = false;
 };
 
@@ -108,6 +113,10 @@ protected:
 // The width a group box needs to show its whole caption, in its font and style, with as much of
 // its frame line after the caption as before it.
 int CaptionBoxWidth(const QGroupBox* box);
+
+// Opens a menu at a screen point as a menu opened by its key opens: its first item selected, its
+// submenus closed, so that the arrow keys go on from there and a screen reader reads an item.
+void PopupFromKeyboard(QMenu* menu, const QPoint& at);
 
 // Makes the Enter keys toggle the check box while it has the focus, as the space bar does.
 void EnterTogglesCheckBox(QCheckBox* box);
