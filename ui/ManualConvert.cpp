@@ -38,6 +38,8 @@ TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     ui->eOutputFile->setText(ToQt(defaults.extension));
     ui->eCommandLine->setCursorPosition(0);
     eCommandLineChange();
+    // The first field has the focus; Tab goes on in the order the eye does.
+    ui->eCommandLine->setFocus();
 
     connect(ui->eCommandLine, &QLineEdit::textChanged, this,
             &TfrmManualConvert::eCommandLineChange);

@@ -509,6 +509,9 @@ void ShowAndCheck(Form& form) {
 TEST(DialogAccess, EveryDialogNamesItsControlsAndTabsInVisualOrder) {
     {
         TfrmManualConvert dialog("");
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>("eCommandLine"));
         ShowAndCheck(dialog);
         EXPECT_EQ(Names(VisualOrder(&dialog)),
                   QStringLiteral("eCommandLine, eOutputFile, Edit1, bOK, bCancel"));
