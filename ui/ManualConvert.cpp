@@ -50,7 +50,11 @@ TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     connect(ui->bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmManualConvert::~TfrmManualConvert() = default;
+TfrmManualConvert::~TfrmManualConvert() {
+    // Hiding the dialog as it goes takes the focus out of the command line, whose editing then
+    // ends: that must not call back into a dialog that is half gone.
+    disconnect(ui->eCommandLine, nullptr, this, nullptr);
+}
 
 std::string TfrmManualConvert::ProfileText() const {
     return FromQt(ui->Edit1->text());
