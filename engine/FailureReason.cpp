@@ -258,8 +258,14 @@ void TFFmpegErrors::Telling(std::string_view line) {
             std::find(damageLines_.begin(), damageLines_.end(), text) == damageLines_.end())
             damageLines_.push_back(text);
     }
-    if (unsupported)
+    if (unsupported) {
+        // "... is not implemented. Update your FFmpeg version...": what, without the advice.
+        constexpr std::string_view kNotImplemented = " is not implemented";
+        const std::size_t at = text.find(kNotImplemented);
+        if (at != std::string::npos)
+            text = text.substr(0, at + kNotImplemented.size()) + ".";
         unsupported_ = std::move(text);
+    }
 }
 
 void TFFmpegErrors::Feed(std::string_view lines) {

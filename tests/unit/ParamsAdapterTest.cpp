@@ -253,3 +253,31 @@ TEST(ParamsAdapter, EveryRuleSaysWhatWhenAndWhy) {
         EXPECT_NE(rule.apply, nullptr);
     }
 }
+
+// The crop that replaced the anamorphic row's crop options joins the graph that turns an HDR
+// picture into SDR: FFmpeg takes simple and complex filters together for no stream.
+TEST(ParamsAdapter, TheCropOfARowJoinsTheGraphOfAnHdrPicture) {
+    auto info = std::make_shared<InputInfo>();
+    InputStream video;
+    video.kind = 'V';
+    video.index = 0;
+    video.width = 160;
+    video.height = 120;
+    video.frameRate = 10;
+    video.pixelFormat = "yuv420p10le";
+    video.colorTransfer = "smpte2084";
+    info->streams.push_back(video);
+    // The recorded help is cut short of the filters.
+    FFmpegCapabilities caps = Debian12();
+    caps.optionClasses.insert({"zscale", "tonemap", "sidedata"});
+    const std::string adapted =
+        Join(AdaptParams(Split(Row(44).arguments), caps, "/out/a.avi", [info] { return info; }));
+    EXPECT_EQ(adapted.find("-vf"), std::string::npos) << adapted;
+    EXPECT_NE(adapted.find(",crop=iw:ih-(58+62)*min(1\\,ih/480):0:58*min(1\\,ih/480);[0:0]nullsink "
+                           "-color_primaries bt709"),
+              std::string::npos)
+        << adapted;
+    EXPECT_EQ(adapted.find("-filter_complex [0:0]zscale=tin=smpte2084:min=bt2020nc:pin=bt2020:"),
+              adapted.find("-filter_complex"))
+        << adapted;
+}
