@@ -419,7 +419,10 @@ void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
         NotifyFinished(kStatusDone, {}, exit);
         return;
     }
-    const bool reachedEnd = parse_.DurationSec <= 0 || reached_ >= kCutShortPercent;
+    // The latest position counts too: FFmpeg may tell one past the input's length and no
+    // percentage near its end (timestamps that jump over gaps).
+    const bool reachedEnd = parse_.DurationSec <= 0 || reached_ >= kCutShortPercent ||
+                            heldSec_ * 100 >= parse_.DurationSec * kCutShortPercent;
     std::string failure;
     if (tooManyErrors && !reachedEnd)
         failure = reasons::kDecodingErrors;
@@ -483,6 +486,7 @@ void TConvertProcess::NotifyFinished(std::int32_t status, std::string_view reaso
         info->Reason = std::string(reason);
     } else {
         facts_.errorLines = errors_.Lines();
+        facts_.unsupported = errors_.Unsupported();
         facts_.exitCode = exit.exitCode;
         facts_.signal = exit.signal;
         facts_.sawProgress = parse_.SawProgress;
