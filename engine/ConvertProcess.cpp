@@ -33,14 +33,20 @@ constexpr std::int32_t kCutShortPercent = 90;
 // statistics follow it by a few lines at most.
 constexpr std::size_t kPositionTail = 8 * 1024;
 
-// The position of the last "time=" in the last kPositionTail bytes of text.
+// The position of the last "time=" in the last kPositionTail bytes of text, to the nearest
+// second ("00:00:03.99" is 4).
 std::optional<std::int64_t> LastPosition(std::string_view text) {
     const std::string_view tail =
         text.substr(text.size() > kPositionTail ? text.size() - kPositionTail : 0);
     const std::size_t at = tail.rfind("time=");
     if (at == std::string_view::npos)
         return std::nullopt;
-    return ReadTimePosition(tail.substr(at + 5));
+    const std::string_view rest = tail.substr(at + 5);
+    std::optional<std::int64_t> seconds = ReadTimePosition(rest);
+    const std::size_t dot = rest.find('.');
+    if (seconds && dot + 1 < rest.size() && rest[dot + 1] >= '5' && rest[dot + 1] <= '9')
+        ++*seconds;
+    return seconds;
 }
 
 constexpr std::string_view kStdInCreation = "Error on STDIN pipe creation : ";

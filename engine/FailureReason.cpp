@@ -44,10 +44,16 @@ constexpr std::string_view kErrorMarks[] = {
 };
 
 // What FFmpeg says, at whatever level, of an input that is damaged or cut short ("Error while
-// decoding stream" before FFmpeg 7, "Decoding error" since).
-constexpr std::string_view kDamageMarks[] = {
-    "corrupt",        "Truncat",          "partial file", "Invalid NAL", "rror while decoding",
-    "Decoding error", "ended prematurely"};
+// decoding stream" before FFmpeg 7, "Decoding error" and "Error submitting packet to decoder"
+// since).
+constexpr std::string_view kDamageMarks[] = {"corrupt",
+                                             "Truncat",
+                                             "partial file",
+                                             "Invalid NAL",
+                                             "rror while decoding",
+                                             "Decoding error",
+                                             "submitting packet to decoder",
+                                             "ended prematurely"};
 // Of those, what tells of data missing where the file's structure puts it: a packet the file
 // ends inside, samples its index lists beyond its end, a Matroska file that stops mid-element.
 constexpr std::string_view kMissingDataMarks[] = {"Packet corrupt", "corrupt input packet",

@@ -233,6 +233,12 @@ TEST(FailureReason, DamageIsToldApartFromMissingData) {
          true, false,
          "[aist#0:0/adpcm_ima_qt] [dec:adpcm_ima_qt] Decoding error: Invalid data found when "
          "processing input"},
+        {"an AIFF-C that ends inside a block, another block of 7.1",
+         "[aist#0:0/adpcm_ima_qt @ 0x55] [dec:adpcm_ima_qt @ 0x56] [error] Error submitting "
+         "packet to decoder: Invalid data found when processing input\n",
+         true, false,
+         "[aist#0:0/adpcm_ima_qt] [dec:adpcm_ima_qt] Error submitting packet to decoder: Invalid "
+         "data found when processing input"},
         {"empty Vorbis packets, 5.1",
          "[error] Error while decoding stream #0:0: Invalid argument\n"
          "[error] Error while decoding stream #0:0: Invalid argument\n",
