@@ -181,6 +181,10 @@ private:
         }
         if (info.Status == kStatusInUse)
             err_ << "kestrine-cli: " << output << strings::kFileInUse << '\n';
+        // Converted, with what to know of the output.
+        if (info.Converted() && !info.Notes.empty())
+            err_ << "kestrine-cli: " << ReasonsText({{ExtractFileName(Input(index)), info.Notes}})
+                 << '\n';
     }
 
     void Finish(int code) {

@@ -61,10 +61,27 @@ TFileReason TBatchQueue::RecordFailureAt(std::int32_t index, std::string reason)
     return failure;
 }
 
+void TBatchQueue::RecordNoteAt(std::int32_t index, std::string notes) {
+    const std::string& path = Files.at(static_cast<std::size_t>(index));
+    const auto place = std::upper_bound(notedIndex_.begin(), notedIndex_.end(), index);
+    Notes.insert(Notes.begin() + (place - notedIndex_.begin()),
+                 {ExtractFileName(path), std::move(notes), path, false});
+    notedIndex_.insert(place, index);
+}
+
+std::string TBatchQueue::NotedMessage() const {
+    std::string names;
+    for (const TFileReason& noted : Notes)
+        names += (names.empty() ? "" : ", ") + noted.Name;
+    return names.empty() ? std::string() : "Converted, with notes in the details: " + names;
+}
+
 void TBatchQueue::ClearFailures() {
     FailedList.clear();
     Failures.clear();
     failedIndex_.clear();
+    Notes.clear();
+    notedIndex_.clear();
 }
 
 void TBatchQueue::FailRest(std::string_view reason) {

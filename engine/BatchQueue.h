@@ -44,6 +44,9 @@ public:
     std::vector<TFileReason> Failures;
     // The files that converted.
     std::int32_t ConvertedCount = 0;
+    // The files that converted with notes (what their user should know of the output), each
+    // with its notes, in the order of the inputs.
+    std::vector<TFileReason> Notes;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Files.size()); }
     // Every file has been handled.
@@ -65,7 +68,9 @@ public:
     // The same for the file at index: its place among the failures is that of its input.
     // Returns the failure as recorded.
     TFileReason RecordFailureAt(std::int32_t index, std::string reason);
-    // Empties FailedList and Failures.
+    // Adds the file at index, which converted, with its notes to Notes.
+    void RecordNoteAt(std::int32_t index, std::string notes);
+    // Empties FailedList, Failures and Notes.
     void ClearFailures();
     // Records the current file and every one after it as failed with reason, and ends the batch.
     void FailRest(std::string_view reason);
@@ -87,9 +92,15 @@ public:
     std::string FailedMessage() const { return kestrine::FailedMessage(FailedList); }
     // The reasons, one file a line ("name: reason"); "" when nothing failed.
     std::string FailedDetails() const { return ReasonsText(Failures); }
+    // The notes of the files that converted with some, one file a line; "" when none.
+    std::string NotesDetails() const { return ReasonsText(Notes); }
+    // The message after a batch in which nothing failed and some files converted with notes:
+    // "Converted, with notes in the details: a.ogg, b.aiff"; "" when none has notes.
+    std::string NotedMessage() const;
 
 private:
     std::vector<std::int32_t> failedIndex_; // the input index of each of Failures
+    std::vector<std::int32_t> notedIndex_;  // the input index of each of Notes
 };
 
 // How far a batch of several files at once has come, each file weighted by the duration FFmpeg

@@ -172,6 +172,8 @@ void TBatchRunner::Complete(TSlot& slot, const TProcessInfo& completion) {
         RecordFailure(index, completion.Reason);
     } else {
         ++queue_.ConvertedCount;
+        if (!completion.Notes.empty())
+            queue_.RecordNoteAt(index, completion.Notes);
         queue_.MoveNext();
     }
 }

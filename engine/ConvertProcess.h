@@ -157,6 +157,11 @@ private:
     // given the reason told by how FFmpeg ended (exit) and what it printed.
     void NotifyFinished(std::int32_t status, std::string_view reason = {},
                         const platform::ExitStatus& exit = {});
+    // Posts the completion notice of a file that converted, with what its user should know.
+    void NotifyConverted(std::string notes, const platform::ExitStatus& exit);
+    // What the user should know of the output of the current child that converted; "" when
+    // nothing.
+    std::string ConversionNotes(bool reachedEnd, int exitCode) const;
     void CreatePipes();
     void ClosePipes();
     // Reads exactly count bytes of the pipe of stream (1 standard output, 2 standard error) and
@@ -181,10 +186,12 @@ private:
     TFFmpegErrors errors_; // FFmpeg's error lines of the current child
     // The file the current child writes, renamed to the output once it has succeeded.
     TPartialOutput partial_;
-    TLineJoiner lines_[2];     // standard output, standard error
-    bool overwrite_ = false;   // the user agreed to write over the existing output
-    std::int32_t reached_ = 0; // the highest percentage of the current child
-    TRunFacts facts_;          // what the reason of a failed run starts from
+    TLineJoiner lines_[2];      // standard output, standard error
+    bool overwrite_ = false;    // the user agreed to write over the existing output
+    std::int32_t reached_ = 0;  // the highest percentage of the current child
+    std::int64_t heldSec_ = 0;  // the latest position the current child told (its output's length)
+    std::string argumentsNote_; // what the current child's arguments ask the user to know
+    TRunFacts facts_;           // what the reason of a failed run starts from
     std::vector<std::unique_ptr<TConvertThread>> threads_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/FailureReason.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -41,11 +43,27 @@ constexpr std::string_view kErrorMarks[] = {
     "Conversion failed!",
 };
 
-// What FFmpeg says, at whatever level, of an input that is damaged or cut short.
-constexpr std::string_view kDamageMarks[] = {"corrupt", "Truncat", "partial file", "Invalid NAL",
-                                             "rror while decoding"};
+// What FFmpeg says, at whatever level, of an input that is damaged or cut short ("Error while
+// decoding stream" before FFmpeg 7, "Decoding error" and "Error submitting packet to decoder"
+// since).
+constexpr std::string_view kDamageMarks[] = {"corrupt",
+                                             "Truncat",
+                                             "partial file",
+                                             "Invalid NAL",
+                                             "rror while decoding",
+                                             "Decoding error",
+                                             "submitting packet to decoder",
+                                             "ended prematurely"};
+// Of those, what tells of data missing where the file's structure puts it: a packet the file
+// ends inside, samples its index lists beyond its end, a Matroska file that stops mid-element.
+constexpr std::string_view kMissingDataMarks[] = {"Packet corrupt", "corrupt input packet",
+                                                  "partial file", "Truncat", "ended prematurely"};
+// What FFmpeg says of something in a file that it cannot decode.
+constexpr std::string_view kUnsupportedMarks[] = {" is not implemented", "no decoder found",
+                                                  "Decoder (codec", "unknown codec"};
 
 bool TellsOfDamage(std::string_view text);
+bool TellsOfUnsupported(std::string_view text);
 
 // Lines that follow a failure told better by the lines before them.
 constexpr std::string_view kGenericLines[] = {
@@ -54,8 +72,8 @@ constexpr std::string_view kGenericLines[] = {
     "Error while opening encoder",
 };
 
-constexpr std::string_view kNoSound = "The file has no sound.";
-constexpr std::string_view kNoPicture = "The file has no picture.";
+using reasons::kNoPicture;
+using reasons::kNoSound;
 constexpr std::string_view kNoStream = "The file has no stream that this profile can convert.";
 constexpr std::string_view kNotMedia = "It is not a media file FFmpeg can read, or it is damaged.";
 constexpr std::string_view kDiskFull = "The disk is full.";
@@ -74,6 +92,37 @@ bool Contains(std::string_view text, std::string_view part) {
 bool TellsOfDamage(std::string_view text) {
     return std::any_of(std::begin(kDamageMarks), std::end(kDamageMarks),
                        [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+bool TellsOfMissingData(std::string_view text) {
+    return std::any_of(std::begin(kMissingDataMarks), std::end(kMissingDataMarks),
+                       [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+bool TellsOfUnsupported(std::string_view text) {
+    return std::any_of(std::begin(kUnsupportedMarks), std::end(kUnsupportedMarks),
+                       [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+// The level a prefixed line tells in its bracketed heads ("[mp4 @ 0x1] [warning] ..."); ""
+// when none.
+std::string_view LevelOf(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && line.front() == '[') {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos)
+            return {};
+        const std::string_view head = line.substr(1, close - 1);
+        if (head == "warning" || head == "error" || head == "fatal" || head == "panic" ||
+            head == "info" || head == "verbose" || head == "debug" || head == "trace" ||
+            head == "quiet")
+            return head;
+        line.remove_prefix(close + 1);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+    }
+    return {};
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -195,8 +244,34 @@ std::string ErrorLineText(std::string_view line, bool levelPrefixed) {
 void TFFmpegErrors::Reset(bool levelPrefixed) {
     prefixed_ = levelPrefixed;
     damage_ = false;
+    missing_ = false;
     fed_ = 0;
     lines_.clear();
+    damageLines_.clear();
+    unsupported_.clear();
+}
+
+void TFFmpegErrors::Telling(std::string_view line) {
+    const bool damage = TellsOfDamage(line);
+    const bool unsupported = unsupported_.empty() && TellsOfUnsupported(line);
+    if (!damage && !unsupported)
+        return;
+    std::string text = Split(line).text;
+    if (damage) {
+        damage_ = true;
+        missing_ = missing_ || TellsOfMissingData(line);
+        if (damageLines_.size() < kKeepDamage &&
+            std::find(damageLines_.begin(), damageLines_.end(), text) == damageLines_.end())
+            damageLines_.push_back(text);
+    }
+    if (unsupported) {
+        // "... is not implemented. Update your FFmpeg version...": what, without the advice.
+        constexpr std::string_view kNotImplemented = " is not implemented";
+        const std::size_t at = text.find(kNotImplemented);
+        if (at != std::string::npos)
+            text = text.substr(0, at + kNotImplemented.size()) + ".";
+        unsupported_ = std::move(text);
+    }
 }
 
 void TFFmpegErrors::Feed(std::string_view lines) {
@@ -209,8 +284,10 @@ void TFFmpegErrors::Feed(std::string_view lines) {
             const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
             const std::size_t after = lines.find_first_of("\r\n", at);
             const std::string_view line = lines.substr(begin, after - begin);
-            if (!damage_ && TellsOfDamage(line))
-                damage_ = true;
+            // What tells of damage, or of what FFmpeg cannot decode, is a warning or worse.
+            const std::string_view level = LevelOf(line);
+            if (level == "warning" || level == "error" || level == "fatal" || level == "panic")
+                Telling(line);
             if (lines_.size() < kKeep)
                 Line(line);
             if (after == std::string_view::npos)
@@ -225,8 +302,18 @@ void TFFmpegErrors::Feed(std::string_view lines) {
     fed_ += lines.size();
     if (fed_ > kContentBudget && lines.size() > kLargeRead)
         return;
-    if (!damage_ && TellsOfDamage(lines))
-        damage_ = true;
+    if (TellsOfDamage(lines) || (unsupported_.empty() && TellsOfUnsupported(lines))) {
+        for (std::string_view rest = lines; !rest.empty();) {
+            const std::size_t end = rest.find_first_of("\r\n");
+            // Progress and statistics lines are never damage, whatever they hold.
+            const std::string_view line = rest.substr(0, end);
+            if (!Contains(line, "time=") && !Contains(line, "Duration:"))
+                Telling(line);
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+    }
     if (lines_.size() >= kKeep)
         return;
     // Cheap first look over the whole chunk: most chunks hold no error line at all.
@@ -252,7 +339,12 @@ void TFFmpegErrors::Line(std::string_view line) {
 }
 
 void ProfileStreams(const std::vector<std::string>& tokens, TRunFacts& facts) {
-    facts.audioOnly = std::find(tokens.begin(), tokens.end(), "-vn") != tokens.end();
+    ProfileStreams(tokens, false, facts);
+}
+
+void ProfileStreams(const std::vector<std::string>& tokens, bool soundOnlyMuxer, TRunFacts& facts) {
+    facts.audioOnly =
+        soundOnlyMuxer || std::find(tokens.begin(), tokens.end(), "-vn") != tokens.end();
     facts.videoOnly = std::find(tokens.begin(), tokens.end(), "-an") != tokens.end();
 }
 
@@ -303,6 +395,12 @@ std::string FFmpegFailureReason(const TRunFacts& facts) {
         if (!cause.empty())
             break;
     }
+    // A file FFmpeg cannot read for what it cannot decode: the line that names what.
+    if (!facts.unsupported.empty() && (cause.empty() || cause == kNotMedia)) {
+        out.emplace_back(reasons::kCannotDecode);
+        out.push_back("FFmpeg: " + facts.unsupported);
+        return JoinLines(out);
+    }
     // FFmpeg's telling lines: the first ones that are not mere consequences.
     std::vector<std::string> told;
     for (const std::string& line : facts.errorLines)
@@ -330,6 +428,21 @@ std::string FFmpegFailureReason(const TRunFacts& facts) {
 std::string CutShortReason(int reachedPercent) {
     return std::string(kCutShortHead) + std::to_string(reachedPercent) +
            "% of its length. What FFmpeg converted was kept; the rest is missing.";
+}
+
+std::string NoteWithLines(std::string_view note, const std::vector<std::string>& lines) {
+    std::vector<std::string> out{std::string(note)};
+    for (std::size_t i = 0; i < lines.size() && i < 2; ++i)
+        out.push_back("FFmpeg: " + lines[i]);
+    return JoinLines(out);
+}
+
+std::string ShorterThanHeaderNote(std::int64_t heldSec, std::int64_t promisedSec,
+                                  const std::vector<std::string>& lines) {
+    return NoteWithLines(std::string(reasons::kShorterThanHeader) + " (" + MinutesSeconds(heldSec) +
+                             " of " + MinutesSeconds(promisedSec) +
+                             "); all it holds was converted.",
+                         lines);
 }
 
 std::string OutputCreationReason(int error) {
@@ -365,7 +478,8 @@ bool ReasonMayPass(std::string_view reason) {
                                                     kNoPicture,
                                                     kNoStream,
                                                     kNotMedia,
-                                                    kNoEncoder};
+                                                    kNoEncoder,
+                                                    reasons::kCannotDecode};
     if (std::find(std::begin(kLasting), std::end(kLasting), first) != std::end(kLasting))
         return false;
     // CutShortReason's text, whatever its figure.

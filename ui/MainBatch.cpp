@@ -137,16 +137,24 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
     if (frmConvert.EndedInBackground())
         notifier_->Notify(ToQt(strings::kAppTitle), ToQt(frmConvert.Queue().Summary()),
                           PathToQt(SameInput() ? sameInputDir_ : outputDir_));
-    // The names in the message, and why each failed under "Show Details...". "Retry" converts
-    // again the files whose reason may have passed.
+    // The names in the message, and why each failed under "Show Details...", then the notes
+    // of the files that converted with some. "Retry" converts again the files whose reason may
+    // have passed. Files that all converted, some with notes, get the notes alone.
+    const TBatchQueue& queue = frmConvert.Queue();
     if (!frmConvert.FailedList().empty()) {
-        std::vector<std::string> retry = frmConvert.Queue().RetryFiles();
-        if (ShowAppMessage(
-                this, PathToQt(FailedMessage(frmConvert.FailedList())),
-                platform::MessageIcon::Information,
-                retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry,
-                PathToQt(frmConvert.Queue().FailedDetails())) == platform::MessageAnswer::Retry)
+        std::vector<std::string> retry = queue.RetryFiles();
+        std::string details = queue.FailedDetails();
+        if (!queue.Notes.empty())
+            details += "\n" + queue.NotesDetails();
+        if (ShowAppMessage(this, PathToQt(FailedMessage(frmConvert.FailedList())),
+                           platform::MessageIcon::Information,
+                           retry.empty() ? platform::MessageButtons::Ok
+                                         : platform::MessageButtons::OkRetry,
+                           PathToQt(details)) == platform::MessageAnswer::Retry)
             ConvertFiles(std::move(retry));
+    } else if (!queue.Notes.empty()) {
+        ShowAppMessage(this, PathToQt(queue.NotedMessage()), platform::MessageIcon::Information,
+                       platform::MessageButtons::Ok, PathToQt(queue.NotesDetails()));
     }
 }
 

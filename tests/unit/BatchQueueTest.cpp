@@ -143,6 +143,21 @@ TEST(BatchQueue, FailuresRecordedOutOfOrderAreListedInInputOrder) {
     EXPECT_EQ(queue.FailedList, "two.avi, ");
 }
 
+// Files that converted with notes are listed in input order, apart from the failures, and a
+// new batch starts without them.
+TEST(BatchQueue, NotesOfConvertedFilesAreKeptInInputOrder) {
+    TBatchQueue queue({"/a/one.ogg", "/a/two.aiff", "/a/three.avi"});
+    EXPECT_EQ(queue.NotedMessage(), "");
+    queue.RecordNoteAt(1, "Held less.\nFFmpeg: a line");
+    queue.RecordNoteAt(0, "Decoding errors.");
+    EXPECT_EQ(queue.NotesDetails(),
+              "one.ogg: Decoding errors.\ntwo.aiff: Held less.\n    FFmpeg: a line");
+    EXPECT_EQ(queue.NotedMessage(), "Converted, with notes in the details: one.ogg, two.aiff");
+    EXPECT_TRUE(queue.FailedList.empty());
+    queue.ClearFailures();
+    EXPECT_TRUE(queue.Notes.empty());
+}
+
 // The batch's share weighs each file by its duration; a file not begun counts as long as the
 // average known one, and all alike while none is known.
 TEST(BatchProgress, WeightedByTheDurationsFFmpegTold) {

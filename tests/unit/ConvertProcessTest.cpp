@@ -541,25 +541,41 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
     EXPECT_EQ(kept, "target");
 }
 
-// A damaged input that FFmpeg converted as far as it could: the output is kept (it plays), and
-// the file counts as failed with a reason that says what was kept.
-TEST_F(ConvertProcessTest, DamagedInputKeepsWhatWasConvertedAndSaysSo) {
+// A damaged input that FFmpeg converted as far as it could: the output is kept (it plays). It
+// converted when it holds what the input holds, whatever FFmpeg warned about (the warnings go
+// into its notes); it failed, with a reason that says what was kept, when the input was cut
+// short or too much of it could not be decoded.
+TEST_F(ConvertProcessTest, DamagedInputKeepsItsOutputAndSaysWhatItHolds) {
     const struct {
         const char* mode;
-        const char* reason;
+        const char* reason; // "": converted
+        const char* notes;
     } cases[] = {
-        {"damaged", "Too many parts of the input could not be decoded (FFmpeg's exit status 69). "
-                    "What FFmpeg converted was kept; it may have gaps."},
-        {"cut", "The input seems cut short or damaged: FFmpeg read about 50% of its length. "
-                "What FFmpeg converted was kept; the rest is missing."},
+        {"damaged", "",
+         "FFmpeg could not decode some parts of the input (its exit status 69), yet the output "
+         "holds the input's whole length.\n"
+         "FFmpeg: Error while decoding stream #0:0: Invalid argument"},
+        {"gaps",
+         "Too many parts of the input could not be decoded (FFmpeg's exit status 69). What FFmpeg "
+         "converted was kept; it may have gaps.",
+         ""},
+        {"cut",
+         "The input seems cut short or damaged: FFmpeg read about 50% of its length. "
+         "What FFmpeg converted was kept; the rest is missing.",
+         ""},
+        {"promise", "",
+         "The file holds less than its header promises (00:01 of 00:10); all it holds was "
+         "converted.\n"
+         "FFmpeg: Error while decoding stream #0:0: Invalid data found when processing input"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         fs::remove(dir / "out.mp3");
         receiver.notices.clear();
         Convert(c.mode);
-        EXPECT_EQ(receiver.Last().Elapsed, "");
+        EXPECT_EQ(receiver.Last().Elapsed, *c.reason ? "" : "some");
         EXPECT_EQ(receiver.Last().Reason, c.reason);
+        EXPECT_EQ(receiver.Last().Notes, c.notes);
         EXPECT_EQ(ReadArguments(dir / "out.mp3").at(0), FAKE_FFMPEG);
         EXPECT_EQ(Names(dir), (std::vector<std::string>{"in.avi", "out.mp3"}));
     }
