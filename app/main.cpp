@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
 #include "platform/StopSignals.h"
+#include "ui/Accessible.h"
 #include "ui/StopOnSignal.h"
 
 #include <QByteArrayList>
@@ -15,6 +16,37 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: kestrine [FILE...]\n"
+    "Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)\n"
+    "are converted with the saved profile into the saved output folder, as if they had been\n"
+    "picked after \"Convert...\". Where Kestrine runs already on this display, it is handed\n"
+    "them and comes to the front.\n"
+    "\n"
+    "  --help      show this help and end\n"
+    "  --version   show the version and end\n"
+    "  --          the words after it are files, also those that begin with \"-\"\n"
+    "\n"
+    "Qt's options for the window system (-platform NAME, -display DISPLAY...) are taken too.\n";
+
+// --help and --version, when they come before "--": answered before a display is looked for,
+// so that they work without one. Returns the exit status, or -1 to go on.
+int AnswerWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return -1;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("kestrine %s\n", KESTRINE_VERSION);
+            return 0;
+        }
+    }
+    return -1;
+}
 
 // The files named on the command line (what Qt's own options left), absolute against the current
 // folder, in their file-system bytes. "--" ends the options; any other word that begins with "-"
@@ -63,16 +95,25 @@ std::vector<std::string> ToPaths(const QByteArrayList& files) {
 // `kestrine FILE...` converts the files with the saved profile into the saved folder, as if they
 // had been picked after "Convert...".
 int main(int argc, char* argv[]) {
+    if (const int status = AnswerWithoutDisplay(argc, argv); status >= 0)
+        return status;
+    // The toolkit takes the launcher's tokens from the environment as it starts.
+    const platform::LaunchTokens tokens = platform::LaunchTokensFromEnvironment();
+    // One id on the desktop: the Wayland app id, which ties the windows to the desktop entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kestrine::strings::kDesktopId));
     platform::Application app(argc, argv);
+    // After the toolkit's own presentations (which it installs as it starts) and before any
+    // widget: a screen reader may be asking from the first one on.
+    kestrine::InstallAccessibleFactory();
     // The title is the application's name, so boxes take it as their caption; windows keep their
     // own captions ("Kestrine with FFmpeg (2/5)") without the name appended to them.
     QApplication::setApplicationName(QString::fromUtf8(kestrine::strings::kAppTitle));
     const QByteArrayList files = CommandLineFiles(argc, argv);
 
-    // One instance per user and display: a later start asks the running one to show itself,
-    // hands it its files, and ends.
+    // One instance per user and display: a later start hands the running one its launcher's
+    // tokens, asks it to show itself, hands it its files, and ends.
     platform::InstanceChannel channel;
-    if (!channel.Claim(files))
+    if (!channel.Claim(files, tokens))
         return 0;
 
     kestrine::TfrmMain frmMain;

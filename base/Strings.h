@@ -23,4 +23,8 @@ inline constexpr std::string_view kDonatePageUrl = "https://kestrine.example/don
 // The maker's home page, opened from the title label.
 inline constexpr std::string_view kMakerPageUrl = "https://tallowmere.example/";
 
+// The program's one id on the desktop: the name of its desktop entry (".desktop" appended), its
+// Wayland app id, its AppStream id and its icon's name.
+inline constexpr std::string_view kDesktopId = "example.kestrine.Kestrine";
+
 } // namespace kestrine::strings

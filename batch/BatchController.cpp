@@ -128,6 +128,9 @@ TBatchClient TBatchController::Client() {
         whole_.Finish(index);
         emit FileFailed(index, failure);
     };
+    client.Noted = [this](std::int32_t index, const TFileNotes& notes) {
+        emit FileNoted(index, notes);
+    };
     client.StartFailed = [this](std::int32_t index, const TFailure& failure) {
         runner_->Hold();
         emit StartFailed(index, failure);

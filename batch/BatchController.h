@@ -95,6 +95,8 @@ signals:
     // The completion of a file, before it is counted.
     void FileCompleted(std::int32_t index, const kestrine::TProcessInfo& completion);
     void FileFailed(std::int32_t index, const kestrine::TFileFailure& failure);
+    // The file at index converted, with what its user should know of the output.
+    void FileNoted(std::int32_t index, const kestrine::TFileNotes& notes);
     void FilesAdded();
     // The output of the file at index exists: may it be written over? The batch waits for
     // AnswerOverwrite.

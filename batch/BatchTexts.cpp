@@ -1,6 +1,7 @@
 #include "batch/BatchTexts.h"
 
 #include "base/Strings.h"
+#include "base/Text.h"
 
 #include <csignal>
 #include <cstring>
@@ -29,6 +30,8 @@ std::string Head(const TFailure& failure) {
         return "Not converted: FFmpeg could not be started.";
     case NotMedia:
         return "It is not a media file FFmpeg can read, or it is damaged.";
+    case CannotDecode:
+        return "FFmpeg cannot decode what the file holds: it does not know its compression.";
     case NoStream:
         return "The file has no stream that this profile can convert.";
     case NoSound:
@@ -67,7 +70,8 @@ std::string Head(const TFailure& failure) {
     case PipeFailed:
         return "Reading FFmpeg's output failed.";
     case FFmpegKilled: {
-        const std::string ended = "FFmpeg was ended by " + SignalName(static_cast<int>(failure.figure)) + ".";
+        const std::string ended =
+            "FFmpeg was ended by " + SignalName(static_cast<int>(failure.figure)) + ".";
         if (failure.figure == SIGXFSZ)
             return "The output reached the file size limit (as on a full disk).\n" + ended;
         return ended;
@@ -82,12 +86,43 @@ std::string Head(const TFailure& failure) {
     return {};
 }
 
+// Our words for a note, its first line.
+std::string Head(const TNote& note) {
+    using enum TNoteKind;
+    switch (note.kind) {
+    case WholeDespiteErrors:
+        return "FFmpeg could not decode some parts of the input (its exit status 69), yet the "
+               "output holds the input's whole length.";
+    case ShorterThanHeader:
+        return "The file holds less than its header promises (" + MinutesSeconds(note.heldSec) +
+               " of " + MinutesSeconds(note.promisedSec) + "); all it holds was converted.";
+    case DamageTold:
+        return "FFmpeg told of damage in the input; what it could decode was converted, to the end.";
+    case ApproximateSdr:
+        return "This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR "
+               "by a simpler curve, and its colours may be off.";
+    }
+    return {};
+}
+
 void AddLine(std::string& text, const std::string& line) {
     if (line.empty())
         return;
     if (!text.empty())
         text += '\n';
     text += line;
+}
+
+// "name: " and text, its further lines indented beneath, after the entries before it.
+void AddEntry(std::string& text, const std::string& name, const std::string& entry) {
+    if (!text.empty())
+        text += '\n';
+    text += name + ": ";
+    for (char c : entry) {
+        text += c;
+        if (c == '\n')
+            text += "    ";
+    }
 }
 
 } // namespace
@@ -114,17 +149,37 @@ std::string StartErrorText(const TFailure& failure) {
 
 std::string ReasonsText(const std::vector<TFileFailure>& files) {
     std::string text;
-    for (const TFileFailure& file : files) {
-        if (!text.empty())
-            text += '\n';
-        text += file.Name + ": ";
-        for (char c : ReasonText(file.Failure)) {
-            text += c;
-            if (c == '\n')
-                text += "    ";
-        }
-    }
+    for (const TFileFailure& file : files)
+        AddEntry(text, file.Name, ReasonText(file.Failure));
     return text;
+}
+
+std::string NoteText(const TNote& note) {
+    std::string text = Head(note);
+    for (const std::string& line : note.ffmpegLines)
+        AddLine(text, "FFmpeg: " + line);
+    return text;
+}
+
+std::string NotesText(const std::vector<TNote>& notes) {
+    std::string text;
+    for (const TNote& note : notes)
+        AddLine(text, NoteText(note));
+    return text;
+}
+
+std::string NotesText(const std::vector<TFileNotes>& files) {
+    std::string text;
+    for (const TFileNotes& file : files)
+        AddEntry(text, file.Name, NotesText(file.Notes));
+    return text;
+}
+
+std::string NotedMessage(const std::vector<TFileNotes>& files) {
+    std::string names;
+    for (const TFileNotes& file : files)
+        names += (names.empty() ? "" : ", ") + file.Name;
+    return names.empty() ? std::string() : "Converted, with notes in the details: " + names;
 }
 
 std::string FailedMessage(std::string_view failedList) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The words of a batch: why a file failed, the end message and the details under it, what the
-// batch came to, and why the computer is kept awake. Both programs show a failure in these words
-// and in no others, so that each text a user reads is written once, here.
+// The words of a batch: why a file failed, what to know of one that converted, the end message
+// and the details under it, what the batch came to, and why the computer is kept awake. Both
+// programs show failures and notes in these words and in no others, so that each text a user
+// reads is written once, here.
 
 #include "engine/BatchQueue.h"
 #include "engine/Failure.h"
@@ -25,6 +26,18 @@ std::string StartErrorText(const TFailure& failure);
 // The detailed text of the failed files: one entry a file, "name: reason", the further lines of
 // a reason indented beneath it.
 std::string ReasonsText(const std::vector<TFileFailure>& files);
+
+// What the user should know of a file that converted, in one to three short lines joined by
+// "\n": our words for the note, then FFmpeg's own lines ("FFmpeg: ...").
+std::string NoteText(const TNote& note);
+// The notes of one file, one after the other.
+std::string NotesText(const std::vector<TNote>& notes);
+// The detailed text of the files that converted with notes: one entry a file, "name: note",
+// the further lines indented beneath it; "" when none.
+std::string NotesText(const std::vector<TFileNotes>& files);
+// The message after a batch in which nothing failed and some files converted with notes:
+// "Converted, with notes in the details: a.ogg, b.aiff"; "" when none has notes.
+std::string NotedMessage(const std::vector<TFileNotes>& files);
 
 // The message after a batch: the failed names, then "file conversion failed."; "" when nothing
 // failed.

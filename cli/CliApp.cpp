@@ -99,6 +99,11 @@ private:
                          [this](std::int32_t, const TFileFailure& failure) {
                              err_ << "kestrine-cli: " << ReasonsText({failure}) << '\n';
                          });
+        // Converted, with what to know of the output.
+        QObject::connect(&batch_, &TBatchController::FileNoted, &context_,
+                         [this](std::int32_t, const TFileNotes& notes) {
+                             err_ << "kestrine-cli: " << NotesText({notes}) << '\n';
+                         });
         QObject::connect(&batch_, &TBatchController::OverwriteAsked, &context_,
                          [this](std::int32_t, const std::string& output) {
                              const bool overwrite = AskOverwrite(output);

@@ -49,10 +49,21 @@ TFileFailure TBatchQueue::RecordFailureAt(std::int32_t index, TFailure failure) 
     return recorded;
 }
 
+TFileNotes TBatchQueue::RecordNoteAt(std::int32_t index, std::vector<TNote> notes) {
+    const std::string& path = Files.at(static_cast<std::size_t>(index));
+    const auto place = std::upper_bound(notedIndex_.begin(), notedIndex_.end(), index);
+    const auto recorded = Notes.insert(Notes.begin() + (place - notedIndex_.begin()),
+                                       {ExtractFileName(path), path, std::move(notes)});
+    notedIndex_.insert(place, index);
+    return *recorded;
+}
+
 void TBatchQueue::ClearFailures() {
     FailedList.clear();
     Failures.clear();
     failedIndex_.clear();
+    Notes.clear();
+    notedIndex_.clear();
 }
 
 void TBatchQueue::FailRest(const TFailure& failure) {
@@ -61,10 +72,13 @@ void TBatchQueue::FailRest(const TFailure& failure) {
 }
 
 bool TBatchQueue::Complete(const TProcessInfo& completion) {
-    if (!completion.Converted())
+    if (!completion.Converted()) {
         RecordFailure(completion.Failure);
-    else
+    } else {
         ++ConvertedCount;
+        if (!completion.Notes.empty())
+            RecordNoteAt(Index, completion.Notes);
+    }
     return MoveNext();
 }
 

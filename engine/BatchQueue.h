@@ -28,6 +28,13 @@ struct TFileFailure {
     bool MayPass() const { return kestrine::MayPass(Failure.kind); }
 };
 
+// A file that converted, with what its user should know of the output.
+struct TFileNotes {
+    std::string Name; // without folder
+    std::string Path; // the input as given, folder and all
+    std::vector<TNote> Notes;
+};
+
 class TBatchQueue {
 public:
     TBatchQueue() = default;
@@ -46,6 +53,9 @@ public:
     std::vector<TFileFailure> Failures;
     // The files that converted.
     std::int32_t ConvertedCount = 0;
+    // The files that converted with notes (what their user should know of the output), each
+    // with its notes, in the order of the inputs.
+    std::vector<TFileNotes> Notes;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Files.size()); }
     // Every file has been handled.
@@ -65,12 +75,16 @@ public:
     // The same for the file at index: its place among the failures is that of its input.
     // Returns the failure as recorded.
     TFileFailure RecordFailureAt(std::int32_t index, TFailure failure);
-    // Empties FailedList and Failures.
+    // Adds the file at index, which converted, with its notes to Notes, in the order of the
+    // inputs. Returns the entry as recorded.
+    TFileNotes RecordNoteAt(std::int32_t index, std::vector<TNote> notes);
+    // Empties FailedList, Failures and Notes.
     void ClearFailures();
     // Records the current file and every one after it as failed, and ends the batch.
     void FailRest(const TFailure& failure);
     // Handles the completion notice of the current file: records it as failed unless it
-    // converted, then moves on. Returns true when another file is to be started.
+    // converted (with its notes, if any), then moves on. Returns true when another file is to be
+    // started.
     bool Complete(const TProcessInfo& completion);
     // Moves to the next file; true when there is one.
     bool MoveNext();
@@ -84,6 +98,7 @@ public:
 
 private:
     std::vector<std::int32_t> failedIndex_; // the input index of each of Failures
+    std::vector<std::int32_t> notedIndex_;  // the input index of each of Notes
 };
 
 // How far a batch of several files at once has come, each file weighted by the duration FFmpeg

@@ -226,6 +226,11 @@ void TBatchRunner::Complete(TSlot& slot, const TProcessInfo& completion) {
         RecordFailure(index, completion.Failure);
     } else {
         ++queue_.ConvertedCount;
+        if (!completion.Notes.empty()) {
+            const TFileNotes noted = queue_.RecordNoteAt(index, completion.Notes);
+            if (client_.Noted)
+                client_.Noted(index, noted);
+        }
         queue_.MoveNext();
     }
 }

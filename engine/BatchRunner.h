@@ -37,6 +37,8 @@ struct TBatchClient {
     std::function<void(std::int32_t index, const TProcessInfo& completion)> Completed;
     // A file has been recorded as failed.
     std::function<void(std::int32_t index, const TFileFailure& failure)> Failed;
+    // A file that converted has been recorded with its notes (what its user should know).
+    std::function<void(std::int32_t index, const TFileNotes& notes)> Noted;
     // The start of the file at index raised: FFmpeg cannot be run at all. That file and every
     // one not started yet are then recorded as failed (NotStarted); the files running go on.
     std::function<void(std::int32_t index, const TFailure& failure)> StartFailed;

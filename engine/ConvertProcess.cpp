@@ -1,6 +1,7 @@
 #include "engine/ConvertProcess.h"
 
 #include "engine/FFmpegCapabilities.h"
+#include "engine/InputRules.h"
 #include "engine/ParamsAdapter.h"
 
 #include "base/Exception.h"
@@ -21,12 +22,33 @@ constexpr int kIdleWaitMs = 100;
 // Progress notices of one read at most: the first ones and the latest (see ParseChunk).
 constexpr std::size_t kNoticesPerRead = 16;
 
-// FFmpeg's exit status when the share of decoding errors passed its limit (-max_error_rate);
-// the output is complete then.
+// FFmpeg's exit status when the share of decoding errors passed its limit (-max_error_rate),
+// given once it has read the input to its end.
 constexpr int kExitDecodingErrors = 69;
-// A conversion of a damaged input that ends below this share of the input's duration was cut
-// short.
+// An output that reaches this share of the input's duration holds the input's whole length;
+// one of an input that told of missing data and ends below it was cut short.
 constexpr std::int32_t kCutShortPercent = 90;
+// A note holds at most this many of FFmpeg's lines.
+constexpr std::size_t kNoteLines = 2;
+// FFmpeg's latest position is looked for in this many bytes at the end of each read: its final
+// statistics follow it by a few lines at most.
+constexpr std::size_t kPositionTail = 8 * 1024;
+
+// The position of the last "time=" in the last kPositionTail bytes of text, to the nearest
+// second ("00:00:03.99" is 4).
+std::optional<std::int64_t> LastPosition(std::string_view text) {
+    const std::string_view tail =
+        text.substr(text.size() > kPositionTail ? text.size() - kPositionTail : 0);
+    const std::size_t at = tail.rfind("time=");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view rest = tail.substr(at + 5);
+    std::optional<std::int64_t> seconds = ReadTimePosition(rest);
+    const std::size_t dot = rest.find('.');
+    if (seconds && dot + 1 < rest.size() && rest[dot + 1] >= '5' && rest[dot + 1] <= '9')
+        ++*seconds;
+    return seconds;
+}
 
 constexpr std::string_view kStdOutRead = "Error reading STDOUT pipe : ";
 constexpr std::string_view kStdErrRead = "Error reading STDERR pipe : ";
@@ -246,6 +268,8 @@ void TConvertProcess::Start(TConvertJob job) {
     }
     overwrite_ = overwrite;
     reached_ = 0;
+    heldSec_ = 0;
+    argumentsNote_.reset();
 
     CreatePipes();
 
@@ -279,7 +303,9 @@ void TConvertProcess::Start(TConvertJob job) {
     }
     errors_.Reset(launch.LevelPrefixed);
     facts_.outputFile = partial_.Path();
-    ProfileStreams(SplitParams(job_.Params), facts_);
+    const std::vector<std::string> profileTokens = SplitParams(job_.Params);
+    ProfileStreams(profileTokens, SoundOnlyOutput(profileTokens, output), facts_);
+    argumentsNote_ = ArgumentsNote(launch.Arguments);
 
     try {
         int error = platform::SpawnChild(launch.Program, launch.Arguments, in_.read, out_.write,
@@ -388,10 +414,13 @@ void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
             errors_.Feed(rest);
         ParseOutput(rest);
     }
-    // What FFmpeg finished is kept: a clean conversion, and also one of a damaged input that
-    // FFmpeg completed (exit status 69: too many decoding errors; or a clean exit short of the
-    // input's end after telling of damage), which then counts as failed with its reason, so
-    // that nothing playable goes without a word and nothing broken passes for good.
+    // What FFmpeg finished is kept. A file converted when the output holds what the input
+    // holds: FFmpeg ended well, or with its status for too many decoding errors (given only
+    // once it has read the input to its end) and the output reaches the input's length. A
+    // header's promise of a longer length does not make a failure, nor do FFmpeg's warnings
+    // (they go into the notes); data missing where the file's structure puts it, short of
+    // the input's length, does: the input was cut short. What is kept of a file that failed so
+    // is said in its reason.
     const bool clean = parse_.SawProgress && exit.exitCode == 0;
     const bool tooManyErrors = parse_.SawProgress && exit.exitCode == kExitDecodingErrors;
     if (!partial_.Active() || (!clean && !tooManyErrors)) {
@@ -399,6 +428,15 @@ void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
         NotifyFinished(kStatusDone, {}, exit);
         return;
     }
+    // The latest position counts too: FFmpeg may tell one past the input's length and no
+    // percentage near its end (timestamps that jump over gaps).
+    const bool reachedEnd = parse_.DurationSec <= 0 || reached_ >= kCutShortPercent ||
+                            heldSec_ * 100 >= parse_.DurationSec * kCutShortPercent;
+    TFailure failure;
+    if (tooManyErrors && !reachedEnd)
+        failure = {.kind = TFailureKind::DecodingErrors};
+    else if (!reachedEnd && errors_.SawMissingData())
+        failure = {.kind = TFailureKind::CutShort, .figure = reached_};
     if (const int error = partial_.Commit(overwrite_); error != 0) {
         NotifyFinished(kStatusDone,
                        error == EEXIST
@@ -407,12 +445,43 @@ void TConvertProcess::ProcessFinished(const platform::ExitStatus& exit) {
                        exit);
         return;
     }
-    if (tooManyErrors)
-        NotifyFinished(kStatusDone, {.kind = TFailureKind::DecodingErrors}, exit);
-    else if (errors_.SawDamage() && parse_.DurationSec > 0 && reached_ < kCutShortPercent)
-        NotifyFinished(kStatusDone, {.kind = TFailureKind::CutShort, .figure = reached_}, exit);
+    if (failure.Failed())
+        NotifyFinished(kStatusDone, std::move(failure), exit);
     else
-        NotifyFinished(kStatusDone, {}, exit);
+        NotifyConverted(ConversionNotes(reachedEnd, exit.exitCode), exit);
+}
+
+std::vector<TNote> TConvertProcess::ConversionNotes(bool reachedEnd, int exitCode) const {
+    std::vector<TNote> notes;
+    // FFmpeg's words: its errors, else its warnings of damage; two at most.
+    std::vector<std::string> told =
+        errors_.Lines().empty() ? errors_.DamageLines() : errors_.Lines();
+    if (told.size() > kNoteLines)
+        told.resize(kNoteLines);
+    if (exitCode == kExitDecodingErrors)
+        notes.push_back({.kind = TNoteKind::WholeDespiteErrors, .ffmpegLines = std::move(told)});
+    else if (!reachedEnd && errors_.SawDamage())
+        notes.push_back({.kind = TNoteKind::ShorterThanHeader,
+                         .heldSec = std::min(heldSec_, parse_.DurationSec),
+                         .promisedSec = parse_.DurationSec,
+                         .ffmpegLines = std::move(told)});
+    else if (errors_.SawDamage())
+        notes.push_back({.kind = TNoteKind::DamageTold, .ffmpegLines = std::move(told)});
+    if (argumentsNote_)
+        notes.push_back(*argumentsNote_);
+    return notes;
+}
+
+void TConvertProcess::NotifyConverted(std::vector<TNote> notes, const platform::ExitStatus& exit) {
+    auto info = std::make_unique<TProcessInfo>();
+    info->Percent = kCompletionPercent;
+    info->Status = kStatusDone;
+    info->Elapsed = std::string(kElapsedConverted);
+    info->Notes = std::move(notes);
+    info->ExitCode = exit.exitCode;
+    info->ExitSignal = exit.signal;
+    platform::PostNotice(job_.NotifyWindow.data(),
+                         std::make_unique<TConvertInfoEvent>(std::move(info), this));
 }
 
 void TConvertProcess::NotifyFinished(std::int32_t status, TFailure failure,
@@ -427,6 +496,7 @@ void TConvertProcess::NotifyFinished(std::int32_t status, TFailure failure,
         info->Failure = std::move(failure);
     } else {
         facts_.errorLines = errors_.Lines();
+        facts_.unsupported = errors_.Unsupported();
         facts_.exitCode = exit.exitCode;
         facts_.signal = exit.signal;
         facts_.sawProgress = parse_.SawProgress;
@@ -497,6 +567,8 @@ void TConvertProcess::ReadPipe(int stream, std::int32_t available) {
 }
 
 void TConvertProcess::ParseOutput(std::string_view chunk) {
+    if (const std::optional<std::int64_t> position = LastPosition(chunk))
+        heldSec_ = std::max(heldSec_, *position);
     for (const TProgress& progress :
          ParseChunk(chunk, parse_, MonotonicClock::now(), kNoticesPerRead)) {
         reached_ = std::max(reached_, progress.Percent);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,6 +175,11 @@ private:
     // given the failure told by how FFmpeg ended (exit) and what it printed.
     void NotifyFinished(std::int32_t status, TFailure failure = {},
                         const platform::ExitStatus& exit = {});
+    // Posts the completion notice of a file that converted, with what its user should know.
+    void NotifyConverted(std::vector<TNote> notes, const platform::ExitStatus& exit);
+    // What the user should know of the output of the current child that converted; empty when
+    // nothing.
+    std::vector<TNote> ConversionNotes(bool reachedEnd, int exitCode) const;
     void CreatePipes();
     void ClosePipes();
     // Reads exactly count bytes of the pipe of stream (1 standard output, 2 standard error) and
@@ -203,7 +209,9 @@ private:
     TLineJoiner lines_[2];     // standard output, standard error
     bool overwrite_ = false;   // the user agreed to write over the existing output
     std::int32_t reached_ = 0; // the highest percentage of the current child
-    TRunFacts facts_;          // what the reason of a failed run starts from
+    std::int64_t heldSec_ = 0; // the latest position the current child told (its output's length)
+    std::optional<TNote> argumentsNote_; // what the current child's arguments ask the user to know
+    TRunFacts facts_;                    // what the reason of a failed run starts from
     std::vector<std::unique_ptr<TConvertThread>> threads_;
 };
 

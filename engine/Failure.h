@@ -1,10 +1,11 @@
 #pragma once
 
 // Why a file did not convert, as a value: what kind of failure it is, what it concerns and what
-// FFmpeg said of it. No words are made here: the programs make them where they show a failure
-// (batch/BatchTexts.h), so that each text a user reads is written in one place. Whether
-// converting the file again may work is a property of the kind alone. Toolkit-free, header only,
-// so that the rules that refuse a file (InputRules, ParamsAdapter) raise it too.
+// FFmpeg said of it; and, of the same shape, the notes of a file that converted. No words are
+// made here: the programs make them where they show a failure or a note (batch/BatchTexts.h),
+// so that each text a user reads is written in one place. Whether converting the file again may
+// work is a property of the kind alone. Toolkit-free, header only, so that the rules that refuse
+// a file (InputRules, ParamsAdapter) raise it too.
 
 #include "base/Exception.h"
 
@@ -26,6 +27,8 @@ enum class TFailureKind : std::uint8_t {
     NotStarted,        // FFmpeg could not be run at all (error: errno; subject: the step)
     // What the file or this FFmpeg lacks, told by our rules or by FFmpeg.
     NotMedia,       // FFmpeg cannot read it, or it is damaged
+    CannotDecode,   // FFmpeg knows the file's kind but not its compression (subject: that
+                    // compression as FFmpeg names it, "" when its line names none)
     NoStream,       // no stream the profile can convert
     NoSound,        // a sound-only profile and a file without sound
     NoPicture,      // a picture profile and a file without a picture
@@ -63,14 +66,15 @@ struct TFailure {
 // Whether converting the file again may work without anyone changing anything: a full disk, a
 // file in use, a crashed or killed FFmpeg, an FFmpeg that could not be started may pass. What
 // stays as it is does not: the output would be the input, the overwrite was declined, the input
-// is a folder, is no media file or is damaged, the file lacks what the profile needs, this
-// FFmpeg lacks an encoder or refuses the arguments.
+// is a folder, is no media file, is damaged or compressed in a way this FFmpeg cannot decode,
+// the file lacks what the profile needs, this FFmpeg lacks an encoder or refuses the arguments.
 constexpr bool MayPass(TFailureKind kind) {
     switch (kind) {
     case TFailureKind::OutputIsInput:
     case TFailureKind::OverwriteDeclined:
     case TFailureKind::InputIsFolder:
     case TFailureKind::NotMedia:
+    case TFailureKind::CannotDecode:
     case TFailureKind::NoStream:
     case TFailureKind::NoSound:
     case TFailureKind::NoPicture:
@@ -96,6 +100,32 @@ constexpr bool MayPass(TFailureKind kind) {
     }
     return true;
 }
+
+// What the user should know of a file that converted: its output is whole, yet not quite what
+// the input or its header let expect.
+enum class TNoteKind : std::uint8_t {
+    // FFmpeg ended with its status for too many decoding errors, yet the output reached the
+    // input's end (an Ogg whose sound holds many empty packets).
+    WholeDespiteErrors,
+    // The file holds less than its header promises (heldSec of promisedSec); all it holds was
+    // converted.
+    ShorterThanHeader,
+    // FFmpeg told of damage in the input; the output still reached the input's end.
+    DamageTold,
+    // The HDR picture was turned into SDR by a simpler curve: this FFmpeg lacks the filters for
+    // the real tone mapping.
+    ApproximateSdr,
+};
+
+struct TNote {
+    TNoteKind kind = TNoteKind::DamageTold;
+    std::int64_t heldSec = 0;     // ShorterThanHeader: the length the output holds
+    std::int64_t promisedSec = 0; // ShorterThanHeader: the length the header promises
+    // FFmpeg's own lines about it, cleaned, at most a few.
+    std::vector<std::string> ffmpegLines = {};
+
+    friend bool operator==(const TNote&, const TNote&) = default;
+};
 
 // A file refused before FFmpeg runs, for a reason of its own (what the file or this FFmpeg
 // lacks): the batch goes on with the next file. what() names the kind for a log, not for a user.

@@ -40,11 +40,27 @@ constexpr std::string_view kErrorMarks[] = {
     "Conversion failed!",
 };
 
-// What FFmpeg says, at whatever level, of an input that is damaged or cut short.
-constexpr std::string_view kDamageMarks[] = {"corrupt", "Truncat", "partial file", "Invalid NAL",
-                                             "rror while decoding"};
+// What FFmpeg says, at whatever level, of an input that is damaged or cut short ("Error while
+// decoding stream" before FFmpeg 7, "Decoding error" and "Error submitting packet to decoder"
+// since).
+constexpr std::string_view kDamageMarks[] = {"corrupt",
+                                             "Truncat",
+                                             "partial file",
+                                             "Invalid NAL",
+                                             "rror while decoding",
+                                             "Decoding error",
+                                             "submitting packet to decoder",
+                                             "ended prematurely"};
+// Of those, what tells of data missing where the file's structure puts it: a packet the file
+// ends inside, samples its index lists beyond its end, a Matroska file that stops mid-element.
+constexpr std::string_view kMissingDataMarks[] = {"Packet corrupt", "corrupt input packet",
+                                                  "partial file", "Truncat", "ended prematurely"};
+// What FFmpeg says of something in a file that it cannot decode.
+constexpr std::string_view kUnsupportedMarks[] = {" is not implemented", "no decoder found",
+                                                  "Decoder (codec", "unknown codec"};
 
 bool TellsOfDamage(std::string_view text);
+bool TellsOfUnsupported(std::string_view text);
 
 // Lines that follow a failure told better by the lines before them.
 constexpr std::string_view kGenericLines[] = {
@@ -61,6 +77,37 @@ bool Contains(std::string_view text, std::string_view part) {
 bool TellsOfDamage(std::string_view text) {
     return std::any_of(std::begin(kDamageMarks), std::end(kDamageMarks),
                        [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+bool TellsOfMissingData(std::string_view text) {
+    return std::any_of(std::begin(kMissingDataMarks), std::end(kMissingDataMarks),
+                       [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+bool TellsOfUnsupported(std::string_view text) {
+    return std::any_of(std::begin(kUnsupportedMarks), std::end(kUnsupportedMarks),
+                       [text](std::string_view mark) { return Contains(text, mark); });
+}
+
+// The level a prefixed line tells in its bracketed heads ("[mp4 @ 0x1] [warning] ..."); ""
+// when none.
+std::string_view LevelOf(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && line.front() == '[') {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos)
+            return {};
+        const std::string_view head = line.substr(1, close - 1);
+        if (head == "warning" || head == "error" || head == "fatal" || head == "panic" ||
+            head == "info" || head == "verbose" || head == "debug" || head == "trace" ||
+            head == "quiet")
+            return head;
+        line.remove_prefix(close + 1);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+    }
+    return {};
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -144,6 +191,32 @@ TFailureKind CauseOf(std::string_view line, const TRunFacts& facts) {
     return None;
 }
 
+// The compression a line on what FFmpeg cannot decode names: "ACE2" of "unknown or unsupported
+// codec tag: ACE2 is not implemented.", "none" of "Decoder (codec none) not found for input
+// stream #0:0"; "" when it names none.
+std::string CompressionNamed(std::string_view line) {
+    constexpr struct {
+        std::string_view before;
+        std::string_view after; // "": to the end of the line
+    } kNamings[] = {
+        {"codec tag: ", " is "},
+        {"(codec ", ")"},
+        {"no decoder found for: ", ""},
+    };
+    for (const auto& naming : kNamings) {
+        const std::size_t at = line.find(naming.before);
+        if (at == std::string_view::npos)
+            continue;
+        std::string_view named = line.substr(at + naming.before.size());
+        if (!naming.after.empty())
+            named = named.substr(0, named.find(naming.after));
+        named = Trimmed(named);
+        if (!named.empty())
+            return std::string(named);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string ErrorLineText(std::string_view line, bool levelPrefixed) {
@@ -171,8 +244,34 @@ std::string ErrorLineText(std::string_view line, bool levelPrefixed) {
 void TFFmpegErrors::Reset(bool levelPrefixed) {
     prefixed_ = levelPrefixed;
     damage_ = false;
+    missing_ = false;
     fed_ = 0;
     lines_.clear();
+    damageLines_.clear();
+    unsupported_.clear();
+}
+
+void TFFmpegErrors::Telling(std::string_view line) {
+    const bool damage = TellsOfDamage(line);
+    const bool unsupported = unsupported_.empty() && TellsOfUnsupported(line);
+    if (!damage && !unsupported)
+        return;
+    std::string text = Split(line).text;
+    if (damage) {
+        damage_ = true;
+        missing_ = missing_ || TellsOfMissingData(line);
+        if (damageLines_.size() < kKeepDamage &&
+            std::find(damageLines_.begin(), damageLines_.end(), text) == damageLines_.end())
+            damageLines_.push_back(text);
+    }
+    if (unsupported) {
+        // "... is not implemented. Update your FFmpeg version...": what, without the advice.
+        constexpr std::string_view kNotImplemented = " is not implemented";
+        const std::size_t at = text.find(kNotImplemented);
+        if (at != std::string::npos)
+            text = text.substr(0, at + kNotImplemented.size()) + ".";
+        unsupported_ = std::move(text);
+    }
 }
 
 void TFFmpegErrors::Feed(std::string_view lines) {
@@ -185,8 +284,10 @@ void TFFmpegErrors::Feed(std::string_view lines) {
             const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
             const std::size_t after = lines.find_first_of("\r\n", at);
             const std::string_view line = lines.substr(begin, after - begin);
-            if (!damage_ && TellsOfDamage(line))
-                damage_ = true;
+            // What tells of damage, or of what FFmpeg cannot decode, is a warning or worse.
+            const std::string_view level = LevelOf(line);
+            if (level == "warning" || level == "error" || level == "fatal" || level == "panic")
+                Telling(line);
             if (lines_.size() < kKeep)
                 Line(line);
             if (after == std::string_view::npos)
@@ -201,8 +302,18 @@ void TFFmpegErrors::Feed(std::string_view lines) {
     fed_ += lines.size();
     if (fed_ > kContentBudget && lines.size() > kLargeRead)
         return;
-    if (!damage_ && TellsOfDamage(lines))
-        damage_ = true;
+    if (TellsOfDamage(lines) || (unsupported_.empty() && TellsOfUnsupported(lines))) {
+        for (std::string_view rest = lines; !rest.empty();) {
+            const std::size_t end = rest.find_first_of("\r\n");
+            // Progress and statistics lines are never damage, whatever they hold.
+            const std::string_view line = rest.substr(0, end);
+            if (!Contains(line, "time=") && !Contains(line, "Duration:"))
+                Telling(line);
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+    }
     if (lines_.size() >= kKeep)
         return;
     // Cheap first look over the whole chunk: most chunks hold no error line at all.
@@ -228,7 +339,12 @@ void TFFmpegErrors::Line(std::string_view line) {
 }
 
 void ProfileStreams(const std::vector<std::string>& tokens, TRunFacts& facts) {
-    facts.audioOnly = std::find(tokens.begin(), tokens.end(), "-vn") != tokens.end();
+    ProfileStreams(tokens, false, facts);
+}
+
+void ProfileStreams(const std::vector<std::string>& tokens, bool soundOnlyMuxer, TRunFacts& facts) {
+    facts.audioOnly =
+        soundOnlyMuxer || std::find(tokens.begin(), tokens.end(), "-vn") != tokens.end();
     facts.videoOnly = std::find(tokens.begin(), tokens.end(), "-an") != tokens.end();
 }
 
@@ -244,6 +360,14 @@ TFailure FFmpegFailure(const TRunFacts& facts) {
         cause = CauseOf(line, facts);
         if (cause != TFailureKind::None)
             break;
+    }
+    // A file FFmpeg cannot read for what it cannot decode: the line that names what.
+    if (!facts.unsupported.empty() &&
+        (cause == TFailureKind::None || cause == TFailureKind::NotMedia)) {
+        failure.kind = TFailureKind::CannotDecode;
+        failure.subject = CompressionNamed(facts.unsupported);
+        failure.ffmpegLines = {facts.unsupported};
+        return failure;
     }
     // FFmpeg's telling lines: the first ones that are not mere consequences.
     std::vector<std::string> told;

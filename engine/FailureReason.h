@@ -36,9 +36,20 @@ public:
     bool SawError() const { return !lines_.empty(); }
     // A line, of any level, that tells of damage in the input (a corrupt packet, a cut file).
     bool SawDamage() const { return damage_; }
+    // Of those, a line that tells of data missing where the file's own structure puts it (a
+    // packet cut off, a part of the file its index lists not there): the file was cut short.
+    bool SawMissingData() const { return missing_; }
+    // The first lines that told of damage, cleaned, at most kKeepDamage.
+    static constexpr std::size_t kKeepDamage = 3;
+    const std::vector<std::string>& DamageLines() const { return damageLines_; }
+    // The first line, of any level, that tells of something in the file FFmpeg cannot decode
+    // ("unknown or unsupported codec tag: ACE2 is not implemented"), cleaned; "" when none.
+    const std::string& Unsupported() const { return unsupported_; }
 
 private:
     void Line(std::string_view line);
+    // A line that tells of damage or of something unsupported, at any level.
+    void Telling(std::string_view line);
 
     // Without levels, what a flood holds beyond this is only looked at in reads of an ordinary
     // size.
@@ -47,8 +58,11 @@ private:
 
     bool prefixed_ = false;
     bool damage_ = false;
+    bool missing_ = false;
     std::size_t fed_ = 0;
     std::vector<std::string> lines_;
+    std::vector<std::string> damageLines_;
+    std::string unsupported_;
 };
 
 // The error text of one line, or "" when it is no error line. With levelPrefixed a line is an
@@ -67,10 +81,14 @@ struct TRunFacts {
     // The file FFmpeg wrote to: a line that names it with "Permission denied" is about the
     // output folder.
     std::string outputFile;
+    // FFmpeg's line on what it cannot decode (TFFmpegErrors::Unsupported).
+    std::string unsupported;
 };
 
 // What a profile's argument tokens ask for: {audioOnly ("-vn"), videoOnly ("-an")}.
 void ProfileStreams(const std::vector<std::string>& tokens, TRunFacts& facts);
+// The same, with the output's muxer told: one that holds no picture (AC-3, WAV) is sound only.
+void ProfileStreams(const std::vector<std::string>& tokens, bool soundOnlyMuxer, TRunFacts& facts);
 
 // The failure of a run that did not convert: the cause, when FFmpeg's lines name a common one,
 // with FFmpeg's telling line; else FFmpeg's lines alone (two at most), or how it ended.

@@ -16,13 +16,49 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrine {
+
+bool InputStream::HasAlpha() const {
+    const std::string_view format = pixelFormat;
+    // yuva420p, gbrap10le, ya8, rgba, bgra, argb, abgr, rgba64le, ayuv64le, vuya, pal8...
+    return format.starts_with("yuva") || format.starts_with("gbrap") || format.starts_with("ya") ||
+           format.starts_with("ayuv") || format.starts_with("vuya") || format == "pal8" ||
+           format.find("rgba") != std::string_view::npos ||
+           format.find("bgra") != std::string_view::npos || format.starts_with("argb") ||
+           format.starts_with("abgr");
+}
+
+bool InputStream::IsHdr() const {
+    return colorTransfer == "smpte2084" || colorTransfer == "arib-std-b67";
+}
+
+bool InputStream::IsWideGamut() const {
+    return colorPrimaries == "bt2020" || colorSpace.starts_with("bt2020");
+}
+
+namespace {
+
+bool TurnedSideways(int rotation) {
+    return ((rotation % 180) + 180) % 180 == 90;
+}
+
+} // namespace
+
+int InputStream::ShownWidth() const {
+    return TurnedSideways(rotation) ? height : width;
+}
+
+int InputStream::ShownHeight() const {
+    return TurnedSideways(rotation) ? width : height;
+}
 
 bool InputInfo::HasAudio() const {
     return std::any_of(streams.begin(), streams.end(),
@@ -106,6 +142,7 @@ std::optional<InputInfo> ParseProbeJson(std::string_view text) {
     for (const QJsonValue& entry : root.value(QLatin1String("streams")).toArray()) {
         const QJsonObject s = entry.toObject();
         InputStream stream;
+        stream.index = s.value(QLatin1String("index")).toInt(-1);
         stream.kind = KindOf(s.value(QLatin1String("codec_type")).toString().toStdString());
         stream.codec = s.value(QLatin1String("codec_name")).toString().toStdString();
         stream.channels = static_cast<int>(NumberField(s, "channels"));
@@ -120,6 +157,27 @@ std::optional<InputInfo> ParseProbeJson(std::string_view text) {
                                      .toObject()
                                      .value(QLatin1String("attached_pic"))
                                      .toInt() != 0;
+        const auto textOf = [&s](const char* name) {
+            const std::string value = s.value(QLatin1String(name)).toString().toStdString();
+            return value == "unknown" ? std::string() : value;
+        };
+        if (stream.kind == 'V') {
+            // A turned picture: the display matrix of newer ffprobes, the tag of older ones.
+            for (const QJsonValue& data : s.value(QLatin1String("side_data_list")).toArray()) {
+                const QJsonValue rotation = data.toObject().value(QLatin1String("rotation"));
+                if (!rotation.isUndefined())
+                    stream.rotation =
+                        static_cast<int>(std::lround(NumberField(data.toObject(), "rotation")));
+            }
+            const QJsonObject tags = s.value(QLatin1String("tags")).toObject();
+            if (stream.rotation == 0 && tags.contains(QLatin1String("rotate")))
+                stream.rotation = static_cast<int>(std::lround(NumberField(tags, "rotate")));
+            stream.pixelFormat = textOf("pix_fmt");
+            stream.colorRange = textOf("color_range");
+            stream.colorSpace = textOf("color_space");
+            stream.colorPrimaries = textOf("color_primaries");
+            stream.colorTransfer = textOf("color_transfer");
+        }
         info.streams.push_back(std::move(stream));
     }
     if (info.streams.empty())
@@ -198,6 +256,51 @@ int ChannelsOf(std::string_view layout) {
     return 0;
 }
 
+// A picture format name as FFmpeg writes it: "yuv420p10le", "pal8", "gbrap".
+bool IsFormatName(std::string_view name) {
+    return !name.empty() && name.front() >= 'a' && name.front() <= 'z' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+// "yuv420p10le(tv, bt2020nc/bt2020/smpte2084, progressive)", "yuv420p(tv, bt709)",
+// "yuvj422p(pc)": the picture format and what is told of its colours (one name stands for all
+// three when the matrix, the primaries and the transfer share their number).
+void ReadPictureFormat(std::string_view part, InputStream& stream) {
+    const std::size_t open = part.find('(');
+    const std::string_view name = part.substr(0, open);
+    if (!IsFormatName(name) || name == "none")
+        return;
+    stream.pixelFormat = std::string(name);
+    if (open == std::string_view::npos)
+        return;
+    std::string_view inside = part.substr(open + 1);
+    inside = inside.substr(0, inside.find(')'));
+    bool first = true;
+    for (std::string_view item : Parts(inside)) {
+        const bool wasFirst = std::exchange(first, false);
+        if (wasFirst && (item == "tv" || item == "pc")) {
+            stream.colorRange = std::string(item);
+            continue;
+        }
+        const std::size_t slash = item.find('/');
+        if (slash != std::string_view::npos) {
+            const std::size_t second = item.find('/', slash + 1);
+            if (second == std::string_view::npos)
+                continue;
+            auto known = [](std::string_view value) {
+                return value == "unknown" ? std::string() : std::string(value);
+            };
+            stream.colorSpace = known(item.substr(0, slash));
+            stream.colorPrimaries = known(item.substr(slash + 1, second - slash - 1));
+            stream.colorTransfer = known(item.substr(second + 1));
+        } else if (item.starts_with("bt") || item.starts_with("smpte")) {
+            stream.colorSpace = stream.colorPrimaries = stream.colorTransfer = std::string(item);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<InputInfo> ParseFFmpegReport(std::string_view text) {
@@ -225,6 +328,14 @@ std::optional<InputInfo> ParseFFmpegReport(std::string_view text) {
                 info.durationSec = h * 3600.0 + m * 60.0 + sec;
             continue;
         }
+        // "displaymatrix: rotation of -90.00 degrees", in the side data beneath a stream line.
+        if (line.starts_with("displaymatrix: rotation of ") && !info.streams.empty()) {
+            double degrees = 0;
+            const std::string value(line.substr(27));
+            if (std::sscanf(value.c_str(), "%lf", &degrees) == 1)
+                info.streams.back().rotation = static_cast<int>(std::lround(degrees));
+            continue;
+        }
         if (!line.starts_with("Stream #0:"))
             continue;
         const std::size_t colon = line.find(": ");
@@ -233,6 +344,7 @@ std::optional<InputInfo> ParseFFmpegReport(std::string_view text) {
         std::string_view rest = line.substr(colon + 2);
         const std::size_t kindEnd = rest.find(": ");
         InputStream stream;
+        stream.index = LeadingInt(line.substr(10));
         stream.kind = KindOf(LowerAscii(rest.substr(0, kindEnd)));
         if (stream.kind == '?' || kindEnd == std::string_view::npos) {
             if (stream.kind != '?')
@@ -251,6 +363,8 @@ std::optional<InputInfo> ParseFFmpegReport(std::string_view text) {
                 else if (stream.sampleRate != 0 && stream.channels == 0)
                     stream.channels = ChannelsOf(part);
             } else if (stream.kind == 'V') {
+                if (i == 1)
+                    ReadPictureFormat(part, stream);
                 const std::size_t x = part.find('x');
                 if (stream.width == 0 && x != std::string_view::npos && x > 0 &&
                     LeadingInt(part) > 0 && LeadingInt(part.substr(x + 1)) > 0 &&

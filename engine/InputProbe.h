@@ -16,6 +16,7 @@
 namespace kestrine {
 
 struct InputStream {
+    int index = -1;       // in the file, as FFmpeg counts its streams; -1 when not told
     char kind = '?';      // 'V' video, 'A' audio, 'S' subtitle, 'D' data, 'T' attachment
     std::string codec;    // "h264", "aac", "subrip"...; "" when not told
     int channels = 0;     // audio; 0 when not told
@@ -24,6 +25,24 @@ struct InputStream {
     int width = 0;        // video; 0 when not told
     int height = 0;
     bool attachedPicture = false; // a cover picture, not a moving picture
+    int rotation = 0;             // video: degrees the picture is turned when shown (90, -90...)
+    // Video: the picture format and colours as FFmpeg names them ("yuv420p10le", "tv",
+    // "bt2020nc", "bt2020", "smpte2084"); "" when not told.
+    std::string pixelFormat;
+    std::string colorRange;
+    std::string colorSpace;
+    std::string colorPrimaries;
+    std::string colorTransfer;
+
+    // The picture has an alpha channel (or a palette, which may hold a transparent colour).
+    bool HasAlpha() const;
+    // A high dynamic range picture: the PQ (SMPTE 2084) or HLG (ARIB STD-B67) transfer.
+    bool IsHdr() const;
+    // Colours of BT.2020 (primaries or matrix), wider than BT.709.
+    bool IsWideGamut() const;
+    // The picture as FFmpeg hands it to the filters, which turn it upright first.
+    int ShownWidth() const;
+    int ShownHeight() const;
 };
 
 struct InputInfo {

@@ -9,10 +9,12 @@
 // profile sets is left alone. The file is read only when a rule needs it, and an unknown file
 // changes nothing (FFmpeg then fails with its own reason).
 
+#include "engine/Failure.h"
 #include "engine/InputProbe.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +38,12 @@ struct EncoderLimits {
     bool frameRatesUnlessUnofficial = false;    // "-strict -1" (or lower) lets any rate through
     bool evenSize = false;                      // width and height must be even
     std::span<const std::pair<int, int>> sizes; // the only picture sizes it takes, ascending
+    // The picture format the players of its output take, where the encoder would otherwise
+    // keep the input's (4:4:4, 4:2:2, 10 bits): "yuv420p"; "" when it writes nothing else.
+    std::string_view pictureFormat = {};
+    // Its "-level" is an H.264 level, whose largest frame and macroblock rate the picture must
+    // keep to.
+    bool h264Levels = false;
 };
 
 // The table of encoders with limits, in lookup order.
@@ -46,13 +54,28 @@ const EncoderLimits* LimitsOf(std::string_view encoder);
 // FFmpeg picks for the output file's extension; "" when unknown.
 std::string MuxerOf(const std::vector<std::string>& tokens, const std::string& outputFile);
 
+// The output is sound only: "-vn", or a muxer that holds no picture (AC-3, MP3, WAV...).
+bool SoundOnlyOutput(const std::vector<std::string>& tokens, const std::string& outputFile);
+
+// The largest picture an H.264 level allows at a frame rate (0: not known), keeping the shape
+// of width x height, each side even; the size itself when it fits, or the level is unknown.
+std::pair<int, int> FitH264Level(int width, int height, double frameRate, std::string_view level);
+
+// What a user should know of a conversion that runs with these arguments, whatever comes of
+// it (none when nothing): the approximate turning of an HDR picture into SDR where this FFmpeg
+// lacks the filters for the real one.
+std::optional<TNote> ArgumentsNote(const std::vector<std::string>& arguments);
+
 // What an input rule sees besides the tokens.
 class InputRuleContext {
 public:
-    InputRuleContext(const FFmpegCapabilities& caps, std::string muxer, InputSource source);
+    InputRuleContext(const FFmpegCapabilities& caps, std::string muxer, InputSource source,
+                     std::vector<std::string> profile = {});
 
     const FFmpegCapabilities& caps;
     const std::string muxer;
+    // The arguments as the profile wrote them, before any rule: what the profile sets itself.
+    const std::vector<std::string> profile;
 
     // The input, read on the first call (nullptr when unknown).
     const InputInfo* Input() const;
@@ -77,9 +100,15 @@ struct InputRule {
 // The rules in the order they are applied.
 std::span<const InputRule> InputRules();
 
-// The tokens with every input rule applied.
+// The tokens with every input rule applied. profileTokens: the profile's own arguments, of
+// which tokens are the adapted form (the rules for older FFmpeg arguments applied); by default
+// tokens themselves.
 std::vector<std::string> ApplyInputRules(const std::vector<std::string>& tokens,
                                          const FFmpegCapabilities& caps,
                                          const std::string& outputFile, InputSource source);
+std::vector<std::string> ApplyInputRules(const std::vector<std::string>& tokens,
+                                         const FFmpegCapabilities& caps,
+                                         const std::string& outputFile, InputSource source,
+                                         const std::vector<std::string>& profileTokens);
 
 } // namespace kestrine

@@ -153,16 +153,33 @@ void CropWithFilter(Tokens& tokens, const AdaptContext& context) {
     }
     if (!first)
         return;
-    auto less = [](std::string base, const std::string& a, const std::string& b) {
-        for (const std::string& cut : {a, b})
-            if (!cut.empty() && cut != "0")
-                base += "-" + cut;
-        return base;
+    // The amounts were written for the catalogue's frames of 640x480 or more: a smaller frame
+    // loses the same share of its side (a 160x120 clip a quarter of its 120 lines where a
+    // 640x480 one loses 120 lines), so that the crop never takes the whole picture.
+    auto given = [](const std::string& cut) { return !cut.empty() && cut != "0"; };
+    auto plain = [&](const std::string& cut) {
+        return !given(cut) || (IsNumberToken(cut) && cut[0] != '-' && cut[0] != '+');
     };
-    const std::string& top = amount[0];
-    const std::string& left = amount[2];
-    std::string crop = "crop=" + less("iw", left, amount[3]) + ":" + less("ih", top, amount[1]) +
-                       ":" + (left.empty() ? "0" : left) + ":" + (top.empty() ? "0" : top);
+    // The size left of one side (whole: "iw" or "ih"), cut by a before and b after, and the
+    // offset of what is left.
+    auto side = [&](const std::string& whole, const char* reference, const std::string& a,
+                    const std::string& b, std::string& offset) {
+        offset = given(a) ? a : "0";
+        if (!given(a) && !given(b))
+            return whole;
+        if (!plain(a) || !plain(b))
+            return whole + (given(a) ? "-" + a : "") + (given(b) ? "-" + b : "");
+        const std::string share = "min(1\\," + whole + "/" + reference + ")";
+        if (given(a))
+            offset = a + "*" + share;
+        const std::string cut = given(a) && given(b) ? "(" + a + "+" + b + ")" : given(a) ? a : b;
+        return whole + "-" + cut + "*" + share;
+    };
+    std::string x;
+    std::string y;
+    const std::string width = side("iw", "640", amount[2], amount[3], x);
+    const std::string height = side("ih", "480", amount[0], amount[1], y);
+    std::string crop = "crop=" + width + ":" + height + ":" + x + ":" + y;
     // The old options cropped the picture before any other filter and before the scaling.
     if (std::optional<std::size_t> vf = LastOption(tokens, "vf")) {
         tokens[*vf + 1] = crop + "," + tokens[*vf + 1];
@@ -443,7 +460,7 @@ std::vector<std::string> AdaptParams(const std::vector<std::string>& paramTokens
     AdaptContext context{caps, MuxerOf(tokens, outputFile)};
     for (const CompatRule& rule : kRules)
         rule.apply(tokens, context);
-    return ApplyInputRules(tokens, caps, outputFile, input);
+    return ApplyInputRules(tokens, caps, outputFile, input, paramTokens);
 }
 
 std::vector<std::string> AdaptParamsFor(const std::vector<std::string>& paramTokens,

@@ -3,9 +3,11 @@
 // One notice from the engine to the window that asked for a conversion. Two kinds:
 //   progress:   Percent 1 to 100, Elapsed and Estimated as MM:SS, Status 0;
 //   completion: Percent 1000, Elapsed "some" when the file converted (FFmpeg printed at least
-//               one "time=" line and exited with status 0) and empty otherwise, Estimated
-//               empty, Status 0 or 2 (the existing output file is in use), and the failure
-//               of a file that did not convert.
+//               one "time=" line and the output holds what the input held: FFmpeg exited with
+//               status 0, or with its status for decoding errors after reaching the input's
+//               end) and empty otherwise, Estimated empty, Status 0 or 2 (the existing output
+//               file is in use), the failure of a file that did not convert and the notes of
+//               one that did.
 // Per child: zero or more progress notices, then at most one completion.
 
 #include "engine/Failure.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrine {
 
@@ -34,6 +37,9 @@ struct TProcessInfo {
     int ExitSignal = 0;
     // Completion only: why the file did not convert (kind None when it converted).
     TFailure Failure;
+    // Completion of a file that converted: what its user should know of the output (FFmpeg's
+    // warnings of damage, a header that promised more); empty when nothing.
+    std::vector<TNote> Notes;
 
     bool IsCompletion() const { return Percent == kCompletionPercent; }
     bool Converted() const { return !Elapsed.empty(); }

@@ -2,6 +2,9 @@
 
 #include "platform/MessageBox.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+
 #include <exception>
 
 namespace platform {
@@ -34,6 +37,17 @@ void OpenDefaultErrorBox(const QString& message, QObject* context, std::function
         if (done)
             done();
     });
+}
+
+void RaiseWindow(QWidget* window, const LaunchTokens& tokens) {
+    // Qt's Wayland plugin activates a window with the token in this variable and then clears it.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !tokens.xdgActivation.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", tokens.xdgActivation);
+    window->raise();
+    window->activateWindow();
+    if (wayland)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

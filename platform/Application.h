@@ -3,6 +3,8 @@
 // The application object: a QApplication whose event dispatch catches every exception that no
 // handler of the program caught and shows it in the default error box; the program keeps running.
 
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -18,6 +20,11 @@ QString DefaultErrorBoxText(const QString& message);
 void ShowDefaultErrorBox(const QString& message);
 // The same box without waiting for it (OpenMessage): done runs once it has been closed.
 void OpenDefaultErrorBox(const QString& message, QObject* context, std::function<void()> done);
+
+// Brings a window to the front and gives it the keyboard. Under Wayland the compositor lets a
+// window come forward only with a token that the desktop gave for it: tokens holds those a later
+// start was launched with; the one for this window system is used, once.
+void RaiseWindow(QWidget* window, const LaunchTokens& tokens = {});
 
 class Application : public QApplication {
     Q_OBJECT

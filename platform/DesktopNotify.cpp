@@ -1,5 +1,6 @@
 #include "platform/DesktopNotify.h"
 
+#include "base/Strings.h"
 #include "platform/Bus.h"
 #include "platform/Shell.h"
 
@@ -18,8 +19,8 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kOpenFolder = QStringLiteral("open-folder");
-const QString kDesktopEntry = QStringLiteral("kestrine");
-const QString kAppUri = QStringLiteral("application://kestrine.desktop");
+const QString kDesktopEntry = QString::fromLatin1(kestrine::strings::kDesktopId);
+const QString kAppUri = QStringLiteral("application://%1.desktop").arg(kDesktopEntry);
 // A desktop that is there answers at once; one that hangs costs the program nothing.
 constexpr int kCallTimeoutMs = 5000;
 
@@ -45,8 +46,9 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body, const 
     hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QString(kDesktopEntry) << uint{0} << QString(kDesktopEntry) << summary << body
-         << actions << hints << int{-1};
+    const std::string_view title = kestrine::strings::kAppTitle;
+    call << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())) << uint{0}
+         << QString(kDesktopEntry) << summary << body << actions << hints << int{-1};
     // No owner of the name, or no answer: the error reply is dropped, nothing is shown.
     auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

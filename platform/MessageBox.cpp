@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <memory>
@@ -86,8 +87,15 @@ QMessageBox* MakeBox(const MessageRequest& request) {
                                 ToQt(request.buttons), owner);
     // Texts hold file names, and "<b>x.avi" is a name, not markup.
     box->setTextFormat(Qt::PlainText);
-    if (!request.detailedText.isEmpty())
+    if (!request.detailedText.isEmpty()) {
         box->setDetailedText(request.detailedText);
+        // The details, once shown, are read and reached with Tab like the rest of the box.
+        if (auto* details = box->findChild<QTextEdit*>()) {
+            details->setAccessibleName(
+                QCoreApplication::translate("platform::MessageBox", "Details"));
+            details->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
     if (request.buttons == MessageButtons::YesNo)
         box->setEscapeButton(QMessageBox::No);
     if (request.buttons == MessageButtons::OkRetry) {

@@ -169,7 +169,37 @@ InstanceFolder FindInstanceFolder() {
     return {{}, refused.join(QStringLiteral("; "))};
 }
 
+LaunchTokens LaunchTokensFromEnvironment() {
+    return {qgetenv("XDG_ACTIVATION_TOKEN"), qgetenv("DESKTOP_STARTUP_ID")};
+}
+
 namespace instance_message {
+
+namespace {
+
+bool IsTokenText(const QByteArray& text) {
+    if (text.isEmpty() || text.size() > kMaxToken)
+        return false;
+    for (const char c : text) {
+        if (c < 0x21 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<QByteArray> EncodeTokens(const LaunchTokens& tokens) {
+    std::vector<QByteArray> frames;
+    const std::pair<TokenKind, const QByteArray*> kinds[] = {
+        {TokenKind::XdgActivation, &tokens.xdgActivation},
+        {TokenKind::StartupId, &tokens.startupId}};
+    for (const auto& [kind, text] : kinds) {
+        if (IsTokenText(*text))
+            frames.push_back(Encode(Type::Token, static_cast<char>(kind) + *text));
+    }
+    return frames;
+}
 
 QByteArray Encode(Type type, const QByteArray& payload) {
     QByteArray frame(kMagic, sizeof kMagic);
@@ -266,13 +296,19 @@ std::vector<Message> Reader::Feed(const QByteArray& bytes) {
         QByteArray payload = pending_.mid(kHeaderSize, length);
         pending_.remove(0, kHeaderSize + length);
         if (type == Type::Show && payload.isEmpty()) {
-            done.push_back({type, std::move(payload), {}});
+            done.push_back({type, std::move(payload), {}, std::exchange(tokens_, {})});
         } else if (type == Type::Files) {
             if (std::optional<QByteArrayList> files = DecodeFiles(payload))
-                done.push_back({type, {}, std::move(*files)});
+                done.push_back({type, {}, std::move(*files), {}});
+        } else if (type == Type::Token && IsTokenText(payload.mid(1))) {
+            const auto kind = static_cast<TokenKind>(static_cast<std::uint8_t>(payload[0]));
+            if (kind == TokenKind::XdgActivation)
+                tokens_.xdgActivation = payload.mid(1);
+            else if (kind == TokenKind::StartupId)
+                tokens_.startupId = payload.mid(1);
         }
-        // Any other type, a show that carries something or files not well formed are not
-        // understood: skipped.
+        // Any other type, a show that carries something, files not well formed or a token of
+        // no known kind are not understood: skipped.
     }
     return done;
 }
@@ -294,7 +330,7 @@ InstanceChannel::InstanceChannel(QString name, QObject* parent)
 
 InstanceChannel::~InstanceChannel() = default;
 
-bool InstanceChannel::Claim(const QByteArrayList& files) {
+bool InstanceChannel::Claim(const QByteArrayList& files, const LaunchTokens& tokens) {
     const InstanceFolder folder = FindInstanceFolder();
     if (folder.path.isEmpty()) {
         // Without a private folder there is no channel: a later start gets a window of its own.
@@ -306,7 +342,7 @@ bool InstanceChannel::Claim(const QByteArrayList& files) {
     path_ = QDir(folder.path).filePath(name_);
     StartLock lock(path_ + QStringLiteral(".lock"));
 
-    switch (SendRequests(files)) {
+    switch (SendRequests(files, tokens)) {
     case Peer::Ours:
         return false;
     case Peer::Stranger:
@@ -330,7 +366,8 @@ bool InstanceChannel::Claim(const QByteArrayList& files) {
     return true;
 }
 
-InstanceChannel::Peer InstanceChannel::SendRequests(const QByteArrayList& files) {
+InstanceChannel::Peer InstanceChannel::SendRequests(const QByteArrayList& files,
+                                                    const LaunchTokens& tokens) {
     QLocalSocket socket;
     socket.connectToServer(path_, QIODevice::WriteOnly);
     if (!socket.waitForConnected(kConnectTimeoutMs))
@@ -340,9 +377,10 @@ InstanceChannel::Peer InstanceChannel::SendRequests(const QByteArrayList& files)
         socket.abort();
         return Peer::Stranger;
     }
-    // The show request first, so that an instance that knows no files still shows itself; the
-    // files in as many messages, and connections, as the bounds ask for.
-    std::vector<QByteArray> frames{instance_message::Encode(instance_message::Type::Show)};
+    // The launcher's tokens, then the show request, so that an instance that knows no files still
+    // shows itself; the files in as many messages, and connections, as the bounds ask for.
+    std::vector<QByteArray> frames = instance_message::EncodeTokens(tokens);
+    frames.push_back(instance_message::Encode(instance_message::Type::Show));
     for (QByteArray& frame : instance_message::EncodeFiles(files))
         frames.push_back(std::move(frame));
     std::vector<std::vector<QByteArray>> connections(1);
@@ -398,7 +436,7 @@ void InstanceChannel::Serve(QLocalSocket* socket) {
             return;
         for (const auto& message : reader->Feed(socket->readAll())) {
             if (message.type == instance_message::Type::Show)
-                emit ShowRequested();
+                emit ShowRequested(message.tokens);
             else if (message.type == instance_message::Type::Files)
                 emit FilesRequested(message.files);
         }

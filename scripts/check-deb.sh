@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # make check-deb: installs the package with `apt install` in a fresh Debian 12 tree and a fresh
 # Debian 13 tree and tries it there: kestrine-cli lists the 103 profiles and converts a clip
-# made by FFmpeg, kestrine starts (offscreen) and stays up, the desktop files are in place and
-# pass their validators. Each tree is a new copy of the cached minbase tree, removed when its
-# checks pass. Needs root and the network (the Debian mirror of this machine's apt).
+# made by FFmpeg, kestrine answers --help and --version without a display, starts (offscreen)
+# and stays up, the desktop files are in place and pass their validators. Before that, lintian
+# (installed when missing) checks the package as Debian's tools expect it: no error, no
+# warning. Each tree is a new copy of the cached minbase tree, removed when its checks pass.
+# Needs root and the network (the Debian mirror of this machine's apt).
 # Usage: check-deb.sh dist/kestrine_VERSION_amd64.deb [SUITE...]  (default: bookworm trixie)
 set -euo pipefail
 source "$(dirname "$0")/debian-tree.sh"
@@ -35,6 +37,13 @@ for out in out/clip.mp3 out/clip.mp4; do
     echo "$out: $duration s"
 done
 
+# Without a display: --help and --version answer before the toolkit looks for one.
+bare="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+$bare kestrine --help | grep -q '^Usage: kestrine' || fail "kestrine --help did not answer"
+version=$($bare kestrine --version) || fail "kestrine --version failed"
+echo "$version"
+[ "$version" = "kestrine $(dpkg-query -W -f='${Version}' kestrine)" ] || fail "kestrine --version says $version"
+
 export HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/run QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 status=0
@@ -45,17 +54,28 @@ cat /tmp/kestrine.err
 ls /usr/lib/*/qt6/plugins/imageformats/libqsvg.so >/dev/null 2>&1 || fail "Qt's SVG image plugin is missing"
 echo "kestrine: started offscreen and stayed up until stopped"
 
-for file in /usr/share/applications/kestrine.desktop \
-    /usr/share/icons/hicolor/scalable/apps/kestrine.svg \
-    /usr/share/metainfo/example.kestrine.Kestrine.metainfo.xml \
-    /usr/share/man/man1/kestrine.1 /usr/share/man/man1/kestrine-cli.1 \
+id=example.kestrine.Kestrine
+for file in /usr/share/applications/$id.desktop \
+    /usr/share/icons/hicolor/scalable/apps/$id.svg \
+    /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/man/man1/kestrine.1.gz /usr/share/man/man1/kestrine-cli.1.gz \
+    /usr/share/doc/kestrine/copyright /usr/share/doc/kestrine/changelog.gz \
     /usr/share/bash-completion/completions/kestrine-cli; do
     [ -f "$file" ] || fail "$file is missing"
 done
 apt-get install -y -qq --no-install-recommends desktop-file-utils appstream >/dev/null
-desktop-file-validate /usr/share/applications/kestrine.desktop
-appstreamcli validate --no-net /usr/share/metainfo/example.kestrine.Kestrine.metainfo.xml
+desktop-file-validate /usr/share/applications/$id.desktop
+appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 CHECKS
+
+# The package as Debian's tools see it.
+if ! command -v lintian >/dev/null 2>&1; then
+    tree_say "installing lintian"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >&2 ||
+        { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >&2; }
+fi
+tree_say "lintian $(basename "$deb")"
+lintian --allow-root --fail-on error,warning --info "$deb"
 
 for suite in "${suites[@]}"; do
     start=$(date +%s)

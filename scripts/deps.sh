@@ -27,6 +27,10 @@ packages=(
     libx11-dev     # make bench: watches a virtual display (xvfb) for the program's window
     desktop-file-utils # the suite validates the desktop entry
     appstream      # ... and the AppStream metainfo file
+    at-spi2-core   # the accessibility bus: the suite reads the windows as a screen reader does ...
+    python3-pyatspi # ... through the library Orca reads with
+    qt6-wayland    # Qt's Wayland platform plugin: a window of its own in a Wayland session ...
+    sway           # ... tried by the suite under a headless compositor that offers xdg-activation
     dpkg-dev       # make deb: dpkg-shlibdeps finds the libraries the package depends on
     file           # ... among the files that CPack tells to be programs
 )

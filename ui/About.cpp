@@ -3,7 +3,7 @@
 #include "ui_About.h"
 
 #include "base/Strings.h"
-#include "platform/Shell.h"
+#include "ui/Global.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
 
@@ -30,6 +30,8 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
 
     connect(ui->lbEAddress, &TClickLabel::clicked, this, &TfrmAbout::lbEAddressClick);
     connect(ui->bOK, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the window; Shift+Tab reaches the link.
+    ui->bOK->setFocus();
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -46,7 +48,7 @@ void TfrmAbout::FormShow() {
 }
 
 void TfrmAbout::lbEAddressClick() {
-    platform::OpenUrl(ToQt(strings::kHomePageUrl));
+    OpenPageOrSay(this, ToQt(strings::kHomePageUrl));
 }
 
 } // namespace kestrine

@@ -3,6 +3,12 @@
 #include "platform/AppDirs.h"
 #include "platform/FileInUse.h"
 #include "platform/FolderDialog.h"
+#include "platform/Shell.h"
+#include "ui/Messages.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <QFile>
 
@@ -35,6 +41,29 @@ bool BrowseForFolder(const std::string& title, const std::string& root, std::str
         return false;
     folder = QFile::encodeName(*picked).toStdString();
     return true;
+}
+
+namespace {
+
+platform::ShellFailed SayWhy(QWidget* owner, const QString& what) {
+    return [owner = QPointer<QWidget>(owner), what](const QString& why) {
+        ShowAppMessage(
+            owner,
+            QCoreApplication::translate("kestrine::Global", "%1 could not be opened: %2.")
+                .arg(what, why),
+            platform::MessageIcon::Error);
+    };
+}
+
+} // namespace
+
+void OpenFolderOrSay(QWidget* owner, const std::string& folder) {
+    const QString path = PathToQt(folder);
+    platform::OpenFolder(path, owner, SayWhy(owner, path));
+}
+
+void OpenPageOrSay(QWidget* owner, const QString& address) {
+    platform::OpenUrl(address, owner, SayWhy(owner, address));
 }
 
 } // namespace kestrine

@@ -4,7 +4,11 @@
 
 #include "platform/FileInUse.h"
 
+#include <QString>
+
 #include <string>
+
+class QWidget;
 
 namespace kestrine {
 
@@ -23,5 +27,11 @@ bool ForceDirectories(const std::string& path);
 // where the chooser opens, centred on the screen. Returns true with folder set to the path picked,
 // or false when the user cancelled (folder then holds "" or the folder it was given).
 bool BrowseForFolder(const std::string& title, const std::string& root, std::string& folder);
+
+// Opens the folder in the desktop's file manager, or the page in its web browser. When nothing
+// can open it, an error box over owner says so and why ("... could not be opened: no program is
+// set to open it."), at once or as soon as the desktop's opener has told.
+void OpenFolderOrSay(QWidget* owner, const std::string& folder);
+void OpenPageOrSay(QWidget* owner, const QString& address);
 
 } // namespace kestrine

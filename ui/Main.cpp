@@ -6,7 +6,6 @@
 #include "engine/ConvertProcess.h"
 #include "platform/DesktopNotify.h"
 #include "platform/FileInUse.h"
-#include "platform/Shell.h"
 #include "profiles/Catalogue.h"
 #include "profiles/ProfileLookup.h"
 #include "ui/About.h"
@@ -100,6 +99,11 @@ TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     connect(ui->Image1, &TClickLabel::clicked, this, &TfrmMain::Homepage1Click);
     connect(ui->lTitle, &TClickLabel::clicked, this, &TfrmMain::lTitleClick);
     EnterTogglesCheckBox(ui->cbSameInput);
+    ui->fpType->SetMenu(pmType);
+    ui->WlmShiftImage1->SetMenu(suiPopupMenu1);
+    ui->lbEAddress->SetMenu(suiPopupMenu1);
+    // The program's main choice has the focus first; Tab goes on in the order the eye does.
+    ui->fpType->setFocus();
     setAcceptDrops(true);
     notifier_ = new platform::DesktopNotifier(this);
     ConnectBatch();
@@ -124,8 +128,10 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::BuildProfileMenu() {
     pmType = new QMenu(this);
     pmType->setObjectName(QStringLiteral("pmType"));
+    pmType->setAccessibleName(tr("Profile list"));
     for (std::string_view category : CatalogueCategories()) {
         QMenu* sub = pmType->addMenu(ToQt(category));
+        sub->setAccessibleName(sub->title());
         for (const Profile& row : Catalogue()) {
             if (row.category == category)
                 sub->addAction(ToQt(row.caption));
@@ -141,6 +147,7 @@ void TfrmMain::BuildProfileMenu() {
 void TfrmMain::BuildAdvancedMenu() {
     suiPopupMenu1 = new QMenu(this);
     suiPopupMenu1->setObjectName(QStringLiteral("suiPopupMenu1"));
+    suiPopupMenu1->setAccessibleName(tr("Advanced"));
     auto addItem = [this](const char* name, const char* caption, void (TfrmMain::*handler)()) {
         QAction* item = suiPopupMenu1->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
@@ -167,6 +174,7 @@ void TfrmMain::BuildAdvancedMenu() {
 void TfrmMain::BuildJobsMenu(QMenu* menu) {
     QMenu* sub = menu->addMenu(QStringLiteral("Files at &once"));
     sub->setObjectName(QStringLiteral("miJobs"));
+    sub->setAccessibleName(tr("Files at once"));
     sub->menuAction()->setObjectName(QStringLiteral("Jobs1"));
     auto* group = new QActionGroup(sub);
     const struct {
@@ -197,6 +205,7 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
     menu->addSeparator()->setObjectName(QStringLiteral("N4"));
     QMenu* sub = menu->addMenu(QStringLiteral("When the batch ends"));
     sub->setObjectName(QStringLiteral("pmWhenDone"));
+    sub->setAccessibleName(sub->title());
     sub->menuAction()->setObjectName(QStringLiteral("miWhenDone"));
     auto* group = new QActionGroup(sub);
     group->setExclusive(true);
@@ -315,8 +324,7 @@ std::string TfrmMain::ProfileText() const {
 }
 
 void TfrmMain::SetProfileText(const std::string& text) {
-    ui->fpType->setText(ToQt(text));
-    ui->fpType->setToolTip(ToQt(text));
+    ui->fpType->SetValue(ToQt(text));
     RefreshExtLabel();
 }
 
@@ -350,7 +358,13 @@ QPoint TfrmMain::ProfileMenuPoint() const {
 
 void TfrmMain::fpTypeClick() {
     const QPoint at = ProfileMenuPoint();
-    pmType->popup(QPoint(at.x() - pmType->sizeHint().width() / 2, at.y()));
+    const QPoint place(at.x() - pmType->sizeHint().width() / 2, at.y());
+    // Opened from the keyboard, the list starts on its first item, as a menu opened by its key
+    // does: the arrow keys move from there and a screen reader reads where the user is.
+    if (sender() == aTotal || (sender() == ui->fpType && ui->fpType->ClickedByKey()))
+        PopupFromKeyboard(pmType, place);
+    else
+        pmType->popup(place);
 }
 
 void TfrmMain::TypeMenuClick(QAction* item) {
@@ -369,20 +383,26 @@ void TfrmMain::miManualConvertClick() {
 
 void TfrmMain::iAboutClick() {
     UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg_);
-    // The menu's top-left corner at the pointer, whichever opener ran, the shortcut included.
+    // The menu's top-left corner at the pointer, whichever opener ran, the shortcut included;
+    // an opener pressed from the keyboard has no pointer on it, and the menu opens under it.
+    const auto* opener = qobject_cast<const TClickLabel*>(sender());
+    if (opener != nullptr && opener->ClickedByKey()) {
+        PopupFromKeyboard(suiPopupMenu1, opener->mapToGlobal(QPoint(0, opener->height())));
+        return;
+    }
     suiPopupMenu1->popup(QCursor::pos());
 }
 
 void TfrmMain::Homepage1Click() {
-    platform::OpenUrl(ToQt(strings::kHomePageUrl));
+    OpenPageOrSay(this, ToQt(strings::kHomePageUrl));
 }
 
 void TfrmMain::Donate1Click() {
-    platform::OpenUrl(ToQt(strings::kDonatePageUrl));
+    OpenPageOrSay(this, ToQt(strings::kDonatePageUrl));
 }
 
 void TfrmMain::lTitleClick() {
-    platform::OpenUrl(ToQt(strings::kMakerPageUrl));
+    OpenPageOrSay(this, ToQt(strings::kMakerPageUrl));
 }
 
 void TfrmMain::About1Click() {
@@ -418,7 +438,7 @@ void TfrmMain::bShowFilesClick() {
     else
         outputDir_ = OutputFolderText();
     if (DirectoryExists(outputDir_)) {
-        platform::OpenFolder(PathToQt(outputDir_));
+        OpenFolderOrSay(this, outputDir_);
         return;
     }
     ShowAppMessage(this, PathToQt(outputDir_) + ToQt(",") + ToQt(strings::kOutputDirMissing),
@@ -429,7 +449,7 @@ void TfrmMain::bExitClick() {
     close();
 }
 
-void TfrmMain::WMShowInstance() {
+void TfrmMain::WMShowInstance(const platform::LaunchTokens& tokens) {
     if (!isVisible())
         show();
     if (isMinimized())
@@ -439,8 +459,7 @@ void TfrmMain::WMShowInstance() {
         front = this;
     if (front->isMinimized())
         front->showNormal();
-    front->raise();
-    front->activateWindow();
+    platform::RaiseWindow(front, tokens);
 }
 
 } // namespace kestrine

@@ -8,6 +8,7 @@
 #include "batch/BatchController.h"
 #include "batch/Settings.h"
 #include "platform/Power.h"
+#include "platform/SingleInstance.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -119,8 +120,9 @@ public slots:
 
     // A later start of the program asked this one to show itself: the main window is made
     // visible and restored, and the program's modal window (a dialog, the progress window) is
-    // brought to the front, or else the main window.
-    void WMShowInstance();
+    // brought to the front, or else the main window, with the token the later start was
+    // launched with where the window system asks for one.
+    void WMShowInstance(const platform::LaunchTokens& tokens = {});
 
 protected:
     // A modal window that kept this one blocked has gone: files waiting may start.

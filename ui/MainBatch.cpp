@@ -154,19 +154,29 @@ void TfrmMain::ConnectBatch() {
 void TfrmMain::BatchEnded() {
     if (frmConvert_)
         frmConvert_->close();
-    // The names in the message, and why each failed under "Show Details...". "Retry" converts
-    // again the files whose failure may have passed.
+    // The names in the message, and why each failed under "Show Details...", then the notes
+    // of the files that converted with some. "Retry" converts again the files whose failure
+    // may have passed. Files that all converted, some with notes, get the notes alone.
     const TBatchQueue& queue = batch_.Queue();
-    if (closed_ || queue.FailedList.empty()) {
+    if (closed_ || (queue.FailedList.empty() && queue.Notes.empty())) {
         StartPendingLater();
+        return;
+    }
+    if (queue.FailedList.empty()) {
+        OpenAppMessage(this, PathToQt(NotedMessage(queue.Notes)),
+                       platform::MessageIcon::Information, platform::MessageButtons::Ok,
+                       PathToQt(NotesText(queue.Notes)),
+                       [this](platform::MessageAnswer) { StartPendingLater(); });
         return;
     }
     std::vector<std::string> retry = queue.RetryFiles();
     const platform::MessageButtons buttons =
         retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry;
+    std::string details = ReasonsText(queue.Failures);
+    if (!queue.Notes.empty())
+        details += "\n" + NotesText(queue.Notes);
     OpenAppMessage(this, PathToQt(FailedMessage(queue.FailedList)),
-                   platform::MessageIcon::Information, buttons,
-                   PathToQt(ReasonsText(queue.Failures)),
+                   platform::MessageIcon::Information, buttons, PathToQt(details),
                    [this, retry = std::move(retry)](platform::MessageAnswer answer) mutable {
                        if (answer == platform::MessageAnswer::Retry)
                            ConvertFiles(std::move(retry));

@@ -24,10 +24,6 @@ ManualProfileFields ManualFieldsFor(std::string_view currentProfileText) {
     return DefaultManualFields();
 }
 
-bool ManualFieldsAccepted(const QString& commandLine, const QString& extension) {
-    return !commandLine.isEmpty() && !extension.isEmpty();
-}
-
 TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmManualConvert>()),
       currentProfileText_(std::move(profileText)) {
@@ -42,15 +38,23 @@ TfrmManualConvert::TfrmManualConvert(std::string profileText, QWidget* owner)
     ui->eOutputFile->setText(ToQt(defaults.extension));
     ui->eCommandLine->setCursorPosition(0);
     eCommandLineChange();
+    // The first field has the focus; Tab goes on in the order the eye does.
+    ui->eCommandLine->setFocus();
 
     connect(ui->eCommandLine, &QLineEdit::textChanged, this,
             &TfrmManualConvert::eCommandLineChange);
     connect(ui->eOutputFile, &QLineEdit::textChanged, this, &TfrmManualConvert::eCommandLineChange);
+    connect(ui->eCommandLine, &QLineEdit::editingFinished, this,
+            &TfrmManualConvert::eCommandLineExit);
     connect(ui->bOK, &QPushButton::clicked, this, &TfrmManualConvert::bOKClick);
     connect(ui->bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmManualConvert::~TfrmManualConvert() = default;
+TfrmManualConvert::~TfrmManualConvert() {
+    // Hiding the dialog as it goes takes the focus out of the command line, whose editing then
+    // ends: that must not call back into a dialog that is half gone.
+    disconnect(ui->eCommandLine, nullptr, this, nullptr);
+}
 
 std::string TfrmManualConvert::ProfileText() const {
     return FromQt(ui->Edit1->text());
@@ -90,12 +94,46 @@ void TfrmManualConvert::FitExtensionBox() {
     ui->eCommandLine->resize(ui->eCommandLine->width() - extra, ui->eCommandLine->height());
 }
 
+void TfrmManualConvert::ShowFields(const ManualProfileFields& fields) {
+    if (ui->eCommandLine->text() != ToQt(fields.commandLine)) {
+        ui->eCommandLine->setText(ToQt(fields.commandLine));
+        ui->eCommandLine->setCursorPosition(0);
+    }
+    if (ui->eOutputFile->text() != ToQt(fields.extension))
+        ui->eOutputFile->setText(ToQt(fields.extension));
+}
+
+void TfrmManualConvert::eCommandLineExit() {
+    if (auto fields = TakeApartManualCommand(FromQt(ui->eCommandLine->text())))
+        ShowFields(*fields);
+}
+
 void TfrmManualConvert::bOKClick() {
-    if (ManualFieldsAccepted(ui->eCommandLine->text(), ui->eOutputFile->text())) {
+    const ManualFieldsReading reading =
+        ReadManualFields(FromQt(ui->eCommandLine->text()), FromQt(ui->eOutputFile->text()));
+    ShowFields(reading.fields);
+    QString why;
+    switch (reading.verdict) {
+    case ManualFieldsVerdict::Accepted:
         accept();
         return;
+    case ManualFieldsVerdict::Empty:
+        why = ToQt(strings::kCheckParameters);
+        break;
+    case ManualFieldsVerdict::NotInForm:
+        why = tr("A whole command is taken in this form only: ffmpeg -i %1 OPTIONS %1.EXTENSION "
+                 "(the options between the input and the output, the extension without its "
+                 "dot). Otherwise type the options alone.");
+        break;
+    case ManualFieldsVerdict::MarkerInOptions:
+        why = tr("The command line takes the options alone: \"-i %1\" for the input file and "
+                 "\"%1.\" with the extension for the output file are added to them.");
+        break;
+    case ManualFieldsVerdict::BadExtension:
+        why = tr("The output file extension cannot hold \"%1\" or \"/\".");
+        break;
     }
-    ShowAppMessage(this, ToQt(strings::kCheckParameters), platform::MessageIcon::Information);
+    ShowAppMessage(this, why, platform::MessageIcon::Information);
 }
 
 } // namespace kestrine

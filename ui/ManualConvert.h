@@ -25,9 +25,6 @@ ManualProfileFields DefaultManualFields();
 // text, otherwise the defaults.
 ManualProfileFields ManualFieldsFor(std::string_view currentProfileText);
 
-// OK is accepted when neither field is empty; blanks count as filled.
-bool ManualFieldsAccepted(const QString& commandLine, const QString& extension);
-
 class TfrmManualConvert : public QDialog {
     Q_OBJECT
 public:
@@ -41,12 +38,16 @@ public:
     void FormShow();
     void eCommandLineChange();
     void bOKClick();
+    // A whole command typed or pasted into the command line ("ffmpeg -i %1 ... %1.opus") is
+    // taken apart into the two fields once the field is left.
+    void eCommandLineExit();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void FitExtensionBox();
+    void ShowFields(const ManualProfileFields& fields);
 
     std::unique_ptr<Ui::TfrmManualConvert> ui;
     std::string currentProfileText_;

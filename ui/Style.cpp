@@ -1,5 +1,7 @@
 #include "ui/Style.h"
 
+#include "ui/Accessible.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
@@ -79,6 +81,7 @@ QString FormStyleSheet() {
 }
 
 void DressForm(QWidget* form) {
+    InstallAccessibleFactory();
     form->setFont(FormFont());
     form->setStyleSheet(FormStyleSheet());
     if (auto* dialog = qobject_cast<QDialog*>(form))

@@ -74,8 +74,11 @@ void TfrmUseFFmpeg::showEvent(QShowEvent* event) {
 }
 
 void TfrmUseFFmpeg::FormShow() {
+    // A stored path has the focus; without one, the button that picks a file has it.
     if (!ui->Edit1->text().isEmpty())
         ui->Edit1->setFocus();
+    else
+        ui->bBrowser->setFocus();
 }
 
 void TfrmUseFFmpeg::bBrowserClick() {

@@ -1,11 +1,17 @@
 #include "ui/Widgets.h"
 
+#include "ui/Accessible.h"
+
+#include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -81,6 +87,13 @@ int CaptionBoxWidth(const QGroupBox* box) {
     return label.left() + std::max(label.width(), text) + label.left();
 }
 
+void PopupFromKeyboard(QMenu* menu, const QPoint& at) {
+    menu->popup(at);
+    // QMenu::setActiveAction would open the first item's submenu as well; the key does not.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
+}
+
 void EnterTogglesCheckBox(QCheckBox* box) {
     box->installEventFilter(new EnterToggle(box));
 }
@@ -89,7 +102,11 @@ void WithoutDefaultOrCancelButton(QDialog* dialog) {
     dialog->installEventFilter(new NoDialogKeys(dialog));
 }
 
-TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
+TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
+    // Qt keeps the first presentation it made of a widget, and a label's text, set while its form
+    // is built, already asks for one.
+    InstallAccessibleFactory();
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
@@ -103,14 +120,88 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         pressed_ = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
+    if (click) {
+        clickedByKey_ = false;
         emit clicked();
+    }
+}
+
+bool TClickLabel::IsClickKey(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (key.key() == Qt::Key_Space || IsEnter(&key) || key.key() == Qt::Key_Select);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (IsClickKey(*event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            KeyClick();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TClickLabel::KeyClick() {
+    if (!isEnabled())
+        return;
+    clickedByKey_ = true;
+    emit clicked();
+}
+
+void TClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 TFlatPanel::TFlatPanel(QWidget* parent) : TClickLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_Hover);
+}
+
+void TFlatPanel::SetValue(const QString& text) {
+    const bool changed = text != this->text();
+    setText(text);
+    setToolTip(text);
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TFlatPanel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+}
+
+bool TFlatPanel::IsClickKey(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier && (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up))
+        return true;
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F4)
+        return true;
+    return TClickLabel::IsClickKey(key);
+}
+
+TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+QString TElidedLabel::ShownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void TElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), ShownText(), foregroundRole());
 }
 
 TShiftImage::TShiftImage(QWidget* parent) : TClickLabel(parent) {

@@ -360,7 +360,8 @@ TEST(CliPrintCommand, ProfilesGetTheLineAdaptedToTheInstalledFFmpeg) {
          "-f dvd -vcodec mpeg2video -r 29.97 -s 352x480 -aspect 4:3 -b 4000k -mbd rd -trellis 1 "
          "-mpv_flags +mv0 -cmp 2 -subcmp 2 -acodec mp2 -ab 192k -ar 48000 -ac 2"},
         {"AVI - XviD Widescreen Anamorphic (30 fps, 640x272, 1.5MBit; MP3)", ".avi",
-         "-f avi -r 29.97 -vf crop=iw:ih-58-62:0:58 -vcodec libxvid -vtag XVID -s 640x272 "
+         "-f avi -r 29.97 -vf 'crop=iw:ih-(58+62)*min(1\\,ih/480):0:58*min(1\\,ih/480)' "
+         "-vcodec libxvid -vtag XVID -s 640x272 "
          "-aspect 2.35 -maxrate 1800k -b 1500k -qmin 3 -qmax 5 -bufsize 4096 -mbd 2 -bf 2 "
          "-flags +mv4+aic -trellis 1 -cmp 2 -subcmp 2 -g 300 -acodec libmp3lame -ar 48000 "
          "-ab 128k -ac 2"},

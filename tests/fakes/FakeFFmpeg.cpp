@@ -11,8 +11,12 @@
 //             being the final name when the output is a partial file ".NAME.kestrine-XXXXXX.EXT")
 //   hold      as hang, but once a file OUTPUT.go appears it goes on to the end and succeeds
 //   broken    an error message and exit status 1, no progress (a missing input does the same)
-//   damaged   progress to the end, then exit status 69 (too many decoding errors)
+//   damaged   progress to the end, a decoding error, then exit status 69 (too many decoding
+//             errors)
+//   gaps      progress to half the duration, then exit status 69
 //   cut       progress to half the duration, a corrupt packet, exit status 0
+//   promise   progress to a tenth of the duration, a decoding error, exit status 0 (a header
+//             that promised more than the file holds)
 // A number after the word is a pause in ms before it starts ("fail 300": fails after 0.3 s).
 // Called with an input and no output, it describes the input as a stereo sound and ends.
 // The modes that succeed write their argument list into the output file, NUL after each.
@@ -143,10 +147,17 @@ int main(int argc, char* argv[]) {
         WriteAll(2, line.substr(cut) + Progress(10) + "\n");
     } else if (mode == "nul") {
         WriteAll(2, Progress(5) + "\r" + std::string(1, '\0') + Progress(9) + "\n");
-    } else if (mode == "damaged") {
-        WriteAll(2, Progress(10) + "\n1000 frames successfully decoded, 900 decoding errors\n");
+    } else if (mode == "damaged" || mode == "gaps") {
+        WriteAll(2, Progress(mode == "damaged" ? 10 : 5) +
+                        "\rError while decoding stream #0:0: Invalid argument\n"
+                        "1000 frames successfully decoded, 900 decoding errors\n");
         WriteArguments(output, argc, argv);
         return 69;
+    } else if (mode == "promise") {
+        WriteAll(2, Progress(1) +
+                        "\rError while decoding stream #0:0: Invalid data found when "
+                        "processing input\n" +
+                        Progress(1) + "\n");
     } else if (mode == "cut") {
         WriteAll(2, Progress(5) + "\r[avi @ 0x1] Packet corrupt (stream = 1, dts = 219136).\n");
     } else if (mode == "flood") {

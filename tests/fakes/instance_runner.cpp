@@ -4,7 +4,9 @@
 // it is killed or its time (second argument, ms) is up. A third argument names a file of paths,
 // each followed by a NUL byte: the files a start hands over. For the files it is handed the
 // primary prints "files COUNT SHA1" with the count and digest of all files so far (each path
-// followed by a NUL byte).
+// followed by a NUL byte). A start hands over the launcher's tokens of its environment
+// (XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID); the primary prints those it was handed with a show
+// request after "show": "show xdg=TOKEN startup=ID" (each part only when there is one).
 
 #include "platform/SingleInstance.h"
 
@@ -33,16 +35,22 @@ int main(int argc, char* argv[]) {
     const QString name = QString::fromLocal8Bit(argv[1]);
     platform::InstanceChannel channel(name == QStringLiteral("-") ? platform::MainWindowClassName()
                                                                   : name);
-    if (!channel.Claim(files)) {
+    if (!channel.Claim(files, platform::LaunchTokensFromEnvironment())) {
         std::printf("secondary\n");
         return 0;
     }
     std::printf("primary\n");
     std::fflush(stdout);
-    QObject::connect(&channel, &platform::InstanceChannel::ShowRequested, [] {
-        std::printf("show\n");
-        std::fflush(stdout);
-    });
+    QObject::connect(&channel, &platform::InstanceChannel::ShowRequested,
+                     [](const platform::LaunchTokens& tokens) {
+                         QByteArray line = "show";
+                         if (!tokens.xdgActivation.isEmpty())
+                             line += " xdg=" + tokens.xdgActivation;
+                         if (!tokens.startupId.isEmpty())
+                             line += " startup=" + tokens.startupId;
+                         std::printf("%s\n", line.constData());
+                         std::fflush(stdout);
+                     });
     QCryptographicHash digest(QCryptographicHash::Sha1);
     qsizetype count = 0;
     QObject::connect(&channel, &platform::InstanceChannel::FilesRequested,

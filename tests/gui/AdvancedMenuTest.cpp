@@ -225,6 +225,19 @@ TEST_F(AdvancedMenuTest, LinksOpenTheirPages) {
         EXPECT_EQ(hooks.shellRequests[0].kind, platform::ShellTarget::Url);
         EXPECT_EQ(hooks.shellRequests[0].target, ToQt(c.url));
     }
+    EXPECT_TRUE(hooks.messages.empty());
+
+    // Where nothing can open a page, a box says so, for each of them.
+    hooks.desktopOpens = false;
+    for (const auto& c : cases) {
+        hooks.messages.clear();
+        c.click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.url;
+        EXPECT_EQ(hooks.messages[0].text,
+                  ToQt(c.url) +
+                      QStringLiteral(" could not be opened: no program is set to open it."));
+        EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Error);
+    }
 }
 
 TEST_F(AdvancedMenuTest, AboutOpensModallyOverTheMainWindow) {

@@ -224,6 +224,33 @@ TEST_F(ConvertFlowTest, BatchGoesOnPastAFailureAndNamesIt) {
     EXPECT_EQ(frm->SameInputDir(), "");
 }
 
+// A file that converted though FFmpeg warned is named with its notes: alone when nothing failed,
+// after the failures otherwise.
+TEST_F(ConvertFlowTest, FilesThatConvertedWithNotesAreNamedWithThem) {
+    const QString note = QStringLiteral(
+        "one.avi: FFmpeg could not decode some parts of the input (its exit status 69), yet the "
+        "output holds the input's whole length.\n"
+        "    FFmpeg: Error while decoding stream #0:0: Invalid argument");
+    hooks.pickedFiles = Inputs({{"one.avi", "damaged"}, {"two.avi", "progress"}});
+    Convert();
+    ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("Converted, with notes in the details: one.avi"));
+    EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(hooks.messages[0].detailedText, note);
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/one.mp3")));
+
+    hooks.messages.clear();
+    QFile::remove(Out() + QStringLiteral("/one.mp3"));
+    hooks.pickedFiles = Inputs({{"one.avi", "damaged"}, {"three.avi", "broken"}});
+    Convert();
+    ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("three.avi, file conversion failed."));
+    EXPECT_TRUE(hooks.messages[0].detailedText.startsWith(QStringLiteral("three.avi: ")));
+    EXPECT_TRUE(hooks.messages[0].detailedText.endsWith(QStringLiteral("\n") + note))
+        << hooks.messages[0].detailedText.toStdString();
+}
+
 // Two at once: the window shows the batch as a whole (files done of all in the caption, the
 // files converting in the name label), and the failed file is named as in a batch of one at a
 // time.

@@ -52,7 +52,7 @@ public slots:
         return id;
     }
     void Update(const QString& app, const QVariantMap& properties) {
-        if (app == QStringLiteral("application://kestrine.desktop"))
+        if (app == QStringLiteral("application://example.kestrine.Kestrine.desktop"))
             updates.push_back(properties);
     }
 };
@@ -118,6 +118,9 @@ TEST_F(DesktopNotify, TheActionOfOurNotificationOpensItsFolder) {
     const auto& asked = notifications.asked[0];
     EXPECT_EQ(asked.summary, QStringLiteral("Kestrine with FFmpeg"));
     EXPECT_EQ(asked.body, QStringLiteral("1 file converted"));
+    // Named and drawn as the program is everywhere on the desktop.
+    EXPECT_EQ(asked.app, QStringLiteral("Kestrine with FFmpeg"));
+    EXPECT_EQ(asked.icon, QStringLiteral("example.kestrine.Kestrine"));
     EXPECT_EQ(asked.actions, QStringList({"open-folder", "Open folder"}));
     // The service's answer, with the id, has come back once the notifier no longer waits for it.
     ASSERT_TRUE(QTest::qWaitFor(

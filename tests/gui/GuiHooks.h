@@ -44,7 +44,7 @@ public:
         });
         platform::SetShellHook([this](const platform::ShellRequest& request) {
             shellRequests.push_back(request);
-            return true;
+            return desktopOpens;
         });
     }
     ~GuiHooks() {
@@ -67,6 +67,7 @@ public:
     std::vector<platform::OpenFilesRequest> fileRequests;
     QStringList pickedFiles; // what the file dialog answers; empty = cancelled
     std::vector<platform::ShellRequest> shellRequests;
+    bool desktopOpens = true; // false: nothing on this desktop opens a folder or a page
 };
 
 // Runs action on the modal dialog of type T as soon as it is shown, from the dialog's own event

@@ -258,6 +258,15 @@ TEST_F(MainWindowTest, ShowFilesOpensTheFolderOrSaysItIsMissing) {
     QTest::mouseClick(Child<QPushButton>("bShowFiles"), Qt::LeftButton);
     ASSERT_EQ(hooks.shellRequests.size(), 2u);
     EXPECT_EQ(hooks.shellRequests[1].target, out.path());
+
+    // A folder that is there, where nothing can open it: a box says so instead of nothing.
+    hooks.messages.clear();
+    hooks.desktopOpens = false;
+    QTest::mouseClick(Child<QPushButton>("bShowFiles"), Qt::LeftButton);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text,
+              out.path() + QStringLiteral(" could not be opened: no program is set to open it."));
+    EXPECT_EQ(hooks.messages[0].icon, platform::MessageIcon::Error);
 }
 
 // The checks of "Convert..." in their order, each ending the click at its first failure.

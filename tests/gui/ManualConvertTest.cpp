@@ -147,7 +147,8 @@ class ManualConvertCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ManualConvertCheck, OkRefusesAnEmptyFieldAndKeepsTheDialogOpen) {
     const auto& c = GetParam();
-    EXPECT_EQ(ManualFieldsAccepted(c.commandLine, c.extension), c.accepted);
+    EXPECT_EQ(ReadManualFields(c.commandLine, c.extension).verdict == ManualFieldsVerdict::Accepted,
+              c.accepted);
 
     Dialog d("");
     d.commandLine->setText(c.commandLine);
@@ -182,6 +183,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManualConvertCheck,
                          ::testing::Values(CheckCase{"", "mov", false}, CheckCase{"-vn", "", false},
                                            CheckCase{"", "", false}, CheckCase{" ", " ", true},
                                            CheckCase{"-vn", ".mp4", true}));
+
+// A whole command pasted into the command line is taken apart once the field is left, and the
+// preview shows the profile text it makes; OK takes it apart too when the focus never left.
+TEST(ManualConvertDialog, AWholePastedCommandIsTakenApart) {
+    Dialog d("");
+    QApplication::setActiveWindow(&d.form);
+    d.commandLine->setFocus();
+    d.commandLine->selectAll();
+    QTest::keyClicks(d.commandLine, "ffmpeg -i %1 -vn -c:a libopus %1.opus");
+    QTest::keyClick(d.commandLine, Qt::Key_Tab);
+    EXPECT_EQ(d.commandLine->text(), "-vn -c:a libopus");
+    EXPECT_EQ(d.extension->text(), "opus");
+    EXPECT_EQ(d.preview->text(), "ffmpeg -i %1 -vn -c:a libopus %1.opus");
+
+    Dialog again("");
+    again.commandLine->setText("ffmpeg -i %1 -an -c:v libx264 %1.mp4");
+    MessageRecorder messages;
+    QTest::mouseClick(again.ok, Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(again.form.result(), QDialog::Accepted);
+    EXPECT_EQ(again.form.ProfileText(), "ffmpeg -i %1 -an -c:v libx264 %1.mp4");
+}
+
+// What could not run is refused with a message that says why; the dialog stays open with the
+// fields as they were.
+TEST(ManualConvertDialog, OkRefusesWhatCouldNotRun) {
+    const struct {
+        const char* commandLine;
+        const char* extension;
+        const char* message; // the start of it
+    } cases[] = {
+        {"ffmpeg -ss 5 -i %1 -vn %1.mp3", "mov", "A whole command is taken in this form only"},
+        {"-i %1 -vn", "mp3", "The command line takes the options alone"},
+        {"-vn", "mp3/x", "The output file extension cannot hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        Dialog d("");
+        d.commandLine->setText(c.commandLine);
+        d.extension->setText(c.extension);
+        MessageRecorder messages;
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(c.message))
+            << messages.shown[0].text.toStdString();
+        EXPECT_EQ(messages.shown[0].caption, "Kestrine with FFmpeg");
+        EXPECT_TRUE(d.form.isVisible());
+        EXPECT_NE(d.form.result(), QDialog::Accepted);
+        EXPECT_EQ(d.commandLine->text(), c.commandLine);
+        EXPECT_EQ(d.extension->text(), c.extension);
+    }
+}
 
 TEST(ManualConvertDialog, CancelClosesWithoutOk) {
     Dialog d("");

@@ -142,6 +142,30 @@ TEST(BatchQueue, FailuresRecordedOutOfOrderAreListedInInputOrder) {
     EXPECT_EQ(queue.FailedList, "two.avi, ");
 }
 
+// Files that converted with notes are listed in input order, apart from the failures, and a
+// new batch starts without them.
+TEST(BatchQueue, NotesOfConvertedFilesAreKeptInInputOrder) {
+    using kestrine::TNoteKind;
+    TBatchQueue queue({"/a/one.ogg", "/a/two.aiff", "/a/three.avi"});
+    queue.RecordNoteAt(1,
+                       {{.kind = TNoteKind::ShorterThanHeader, .heldSec = 12, .promisedSec = 60}});
+    queue.RecordNoteAt(0, {{.kind = TNoteKind::WholeDespiteErrors}});
+    // One that converted with notes in a batch of one at a time.
+    queue.Index = 2;
+    TProcessInfo noted = Completion(true);
+    noted.Notes = {{.kind = TNoteKind::DamageTold, .ffmpegLines = {"a line"}}};
+    EXPECT_FALSE(queue.Complete(noted));
+    ASSERT_EQ(queue.Notes.size(), 3u);
+    EXPECT_EQ(queue.Notes[0].Name, "one.ogg");
+    EXPECT_EQ(queue.Notes[1].Path, "/a/two.aiff");
+    EXPECT_EQ(queue.Notes[1].Notes[0].heldSec, 12);
+    EXPECT_EQ(queue.Notes[2].Notes, noted.Notes);
+    EXPECT_TRUE(queue.FailedList.empty());
+    EXPECT_EQ(queue.ConvertedCount, 1);
+    queue.ClearFailures();
+    EXPECT_TRUE(queue.Notes.empty());
+}
+
 // The batch's share weighs each file by its duration; a file not begun counts as long as the
 // average known one, and all alike while none is known.
 TEST(BatchProgress, WeightedByTheDurationsFFmpegTold) {

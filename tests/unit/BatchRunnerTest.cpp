@@ -138,13 +138,14 @@ protected:
 
 } // namespace
 
-// Two at once: a slow failure first, a quick success and a quick failure after it. The files
-// complete out of order, yet the failed list and the questions keep the order of the inputs.
+// Two at once: a slow failure first, a quick success and a quick failure after it, and a
+// success with notes. The files complete out of order, yet the failed list and the questions
+// keep the order of the inputs.
 TEST_F(BatchRunnerTest, TwoAtOnceKeepTheOrderOfTheInputs) {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
         std::ofstream(dir / "out" / name) << "old";
     Run({Input("a.avi", "fail 400"), Input("b.avi", "progress"), Input("c.avi", "broken"),
-         Input("d.avi", "progress")},
+         Input("d.avi", "damaged")},
         2);
     ASSERT_TRUE(WaitUntil([&] { return ended; }));
     EXPECT_EQ(most, 2u);
@@ -159,6 +160,8 @@ TEST_F(BatchRunnerTest, TwoAtOnceKeepTheOrderOfTheInputs) {
               std::vector<std::string>{"Conversion failed!"});
     EXPECT_EQ(queue.Failures[1].Name, "c.avi");
     EXPECT_EQ(queue.ConvertedCount, 2);
+    ASSERT_EQ(queue.Notes.size(), 1u);
+    EXPECT_EQ(queue.Notes[0].Name, "d.avi");
     EXPECT_TRUE(queue.Finished());
     EXPECT_TRUE(runner->Converting().empty());
     EXPECT_EQ(fs::file_size(dir / "out" / "a.mp3"), 3u); // the old output of the failed file

@@ -1,5 +1,5 @@
-// The words of a batch: each failure told as the user reads it, the details under the end
-// message, the end message itself, a batch's summary and why the computer is kept awake.
+// The words of a batch: each failure and note told as the user reads it, the details under the
+// end message, the end message itself, a batch's summary and why the computer is kept awake.
 
 #include "batch/BatchTexts.h"
 
@@ -23,6 +23,9 @@ TEST(BatchTexts, OurWordsForEachKind) {
         {{.kind = InputMissing}, "The file does not exist."},
         {{.kind = InputIsFolder}, "This is a folder, not a file."},
         {{.kind = NotStarted}, "Not converted: FFmpeg could not be started."},
+        {{.kind = CannotDecode, .subject = "ACE2", .ffmpegLines = {"[aiff] codec tag: ACE2"}},
+         "FFmpeg cannot decode what the file holds: it does not know its compression.\n"
+         "FFmpeg: [aiff] codec tag: ACE2"},
         {{.kind = NoSound}, "The file has no sound."},
         {{.kind = NoPicture}, "The file has no picture."},
         {{.kind = EncoderMissing, .subject = "libfaac", .format = "aac"},
@@ -66,6 +69,47 @@ TEST(BatchTexts, DetailsHaveOneEntryAFileWithFurtherLinesIndented) {
         "    FFmpeg: Invalid data\n"
         "<b>bold.avi: The file does not exist.");
     EXPECT_EQ(ReasonsText({}), "");
+}
+
+// What to know of a file that converted: our words for the note with its figures, FFmpeg's
+// lines beneath; several notes of a file one after the other, one entry a file in the details.
+TEST(BatchTexts, NotesOfFilesThatConverted) {
+    using enum TNoteKind;
+    const struct {
+        TNote note;
+        const char* text;
+    } cases[] = {
+        {{.kind = WholeDespiteErrors, .ffmpegLines = {"Error while decoding stream #0:0"}},
+         "FFmpeg could not decode some parts of the input (its exit status 69), yet the output "
+         "holds the input's whole length.\nFFmpeg: Error while decoding stream #0:0"},
+        {{.kind = ShorterThanHeader,
+          .heldSec = 12,
+          .promisedSec = 1956,
+          .ffmpegLines = {"one", "two"}},
+         "The file holds less than its header promises (00:12 of 32:36); all it holds was "
+         "converted.\nFFmpeg: one\nFFmpeg: two"},
+        {{.kind = DamageTold},
+         "FFmpeg told of damage in the input; what it could decode was converted, to the end."},
+        {{.kind = ApproximateSdr},
+         "This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR by a "
+         "simpler curve, and its colours may be off."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoteText(c.note), c.text);
+
+    const std::vector<TFileNotes> files = {
+        {"one.ogg", "/a/one.ogg", {{.kind = DamageTold}, {.kind = ApproximateSdr}}},
+        {"two.aiff", "/a/two.aiff", {{.kind = DamageTold, .ffmpegLines = {"a line"}}}},
+    };
+    EXPECT_EQ(NotesText(files),
+              "one.ogg: FFmpeg told of damage in the input; what it could decode was converted, to "
+              "the end.\n    This FFmpeg lacks the zscale or tonemap filter: the HDR picture was "
+              "turned into SDR by a simpler curve, and its colours may be off.\n"
+              "two.aiff: FFmpeg told of damage in the input; what it could decode was converted, "
+              "to the end.\n    FFmpeg: a line");
+    EXPECT_EQ(NotedMessage(files), "Converted, with notes in the details: one.ogg, two.aiff");
+    EXPECT_EQ(NotedMessage({}), "");
+    EXPECT_EQ(NotesText(std::vector<TFileNotes>{}), "");
 }
 
 TEST(BatchTexts, EndMessageSummaryAndWhyAwake) {

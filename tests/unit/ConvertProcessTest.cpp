@@ -540,23 +540,38 @@ TEST_F(ConvertProcessTest, OnlyAFinishedConversionTakesTheOutputsName) {
     EXPECT_EQ(kept, "target");
 }
 
-// A damaged input that FFmpeg converted as far as it could: the output is kept (it plays), and
-// the file counts as failed with a reason that says what was kept.
-TEST_F(ConvertProcessTest, DamagedInputKeepsWhatWasConvertedAndSaysSo) {
+// A damaged input that FFmpeg converted as far as it could: the output is kept (it plays). It
+// converted when it holds what the input holds, whatever FFmpeg warned about (the warnings go
+// into its notes); it failed, with a reason that says what was kept, when the input was cut
+// short or too much of it could not be decoded.
+TEST_F(ConvertProcessTest, DamagedInputKeepsItsOutputAndSaysWhatItHolds) {
     const struct {
         const char* mode;
-        kestrine::TFailure failure;
+        kestrine::TFailure failure; // kind None: converted
+        std::vector<kestrine::TNote> notes;
     } cases[] = {
-        {"damaged", {.kind = kestrine::TFailureKind::DecodingErrors}},
-        {"cut", {.kind = kestrine::TFailureKind::CutShort, .figure = 50}},
+        {"damaged",
+         {},
+         {{.kind = kestrine::TNoteKind::WholeDespiteErrors,
+           .ffmpegLines = {"Error while decoding stream #0:0: Invalid argument"}}}},
+        {"gaps", {.kind = kestrine::TFailureKind::DecodingErrors}, {}},
+        {"cut", {.kind = kestrine::TFailureKind::CutShort, .figure = 50}, {}},
+        {"promise",
+         {},
+         {{.kind = kestrine::TNoteKind::ShorterThanHeader,
+           .heldSec = 1,
+           .promisedSec = 10,
+           .ffmpegLines =
+               {"Error while decoding stream #0:0: Invalid data found when processing input"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         fs::remove(dir / "out.mp3");
         receiver.notices.clear();
         Convert(c.mode);
-        EXPECT_EQ(receiver.Last().Elapsed, "");
+        EXPECT_EQ(receiver.Last().Elapsed, c.failure.Failed() ? "" : "some");
         EXPECT_EQ(receiver.Last().Failure, c.failure);
+        EXPECT_EQ(receiver.Last().Notes, c.notes);
         EXPECT_EQ(ReadArguments(dir / "out.mp3").at(0), FAKE_FFMPEG);
         EXPECT_EQ(Names(dir), (std::vector<std::string>{"in.avi", "out.mp3"}));
     }

@@ -29,6 +29,7 @@ TFailure FailureOf(std::string_view stderrText, bool prefixed, int exitCode = 1,
     facts.audioOnly = audioOnly;
     facts.videoOnly = videoOnly;
     facts.outputFile = outputFile;
+    facts.unsupported = errors.Unsupported();
     return FFmpegFailure(facts);
 }
 
@@ -93,6 +94,16 @@ TEST(FailureReason, CommonCausesInOurWordsWithFFmpegsLineBeneath) {
         {"encoder missing", "[fatal] Unknown encoder 'nosuchcodec'\n", true, false, false,
          "This FFmpeg lacks an encoder that the profile asks for.\n"
          "FFmpeg: Unknown encoder 'nosuchcodec'"},
+        // FFmpeg 7.1 on an AIFF-C of a compression it lacks: the warning names what.
+        {"unknown compression",
+         "[aiff @ 0x5591] [warning] unknown or unsupported codec tag: ACE2 is not implemented. "
+         "Update your FFmpeg version to the newest one from Git.\n"
+         "[aiff @ 0x5591] [error] could not find COMM tag or invalid block_align value\n"
+         "[in#0 @ 0x5592] [error] Error opening input: Invalid data found when processing input\n"
+         "[fatal] Error opening input files: Invalid data found when processing input\n",
+         true, true, false,
+         "FFmpeg cannot decode what the file holds: it does not know its compression.\n"
+         "FFmpeg: [aiff] unknown or unsupported codec tag: ACE2 is not implemented."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,14 +159,14 @@ TEST(FailureReason, OnlyKindsThatMayPassAreRetried) {
         TFailureKind kind;
         bool mayPass;
     } kinds[] = {
-        {OutputIsInput, false},    {OverwriteDeclined, false},  {OutputInUse, true},
-        {InputMissing, true},      {InputIsFolder, false},      {NotStarted, true},
-        {NotMedia, false},         {NoStream, false},           {NoSound, false},
-        {NoPicture, false},        {EncoderMissing, false},     {Refused, false},
-        {DecodingErrors, false},   {CutShort, false},           {DiskFull, true},
-        {FolderNotWritable, true}, {OutputFolderMissing, true}, {OutputNotCreated, true},
-        {OutputAppeared, true},    {OutputNotRenamed, true},    {PipeFailed, true},
-        {FFmpegKilled, true},      {FFmpegFailed, true},
+        {OutputIsInput, false},   {OverwriteDeclined, false}, {OutputInUse, true},
+        {InputMissing, true},     {InputIsFolder, false},     {NotStarted, true},
+        {NotMedia, false},        {CannotDecode, false},      {NoStream, false},
+        {NoSound, false},         {NoPicture, false},         {EncoderMissing, false},
+        {Refused, false},         {DecodingErrors, false},    {CutShort, false},
+        {DiskFull, true},         {FolderNotWritable, true},  {OutputFolderMissing, true},
+        {OutputNotCreated, true}, {OutputAppeared, true},     {OutputNotRenamed, true},
+        {PipeFailed, true},       {FFmpegKilled, true},       {FFmpegFailed, true},
     };
     for (const auto& k : kinds)
         EXPECT_EQ(MayPass(k.kind), k.mayPass) << static_cast<int>(k.kind);
@@ -173,9 +184,110 @@ TEST(FailureReason, OnlyKindsThatMayPassAreRetried) {
     EXPECT_EQ(FailureOf("[error] in.avi: Invalid data found when processing input\n", true).kind,
               NotMedia);
     EXPECT_EQ(FailureOf("[error] Unknown encoder 'libfaac'\n", true).kind, EncoderMissing);
+    // What FFmpeg cannot decode, named by FFmpeg, rather than "not a media file".
+    const TFailure undecodable =
+        FailureOf("[warning] codec tag: XYZ is not implemented.\n[error] Invalid data found when "
+                  "processing input\n",
+                  true);
+    EXPECT_EQ(undecodable.kind, CannotDecode);
+    EXPECT_EQ(undecodable.subject, "XYZ");
     EXPECT_EQ(FailureOf("", true, -1, SIGSEGV).kind, FFmpegKilled);
     EXPECT_EQ(OutputCreationFailure(ENOSPC).kind, DiskFull);
     EXPECT_EQ(OutputCreationFailure(EROFS).kind, FolderNotWritable);
     EXPECT_EQ(OutputCreationFailure(ENOTDIR).kind, OutputFolderMissing);
     EXPECT_EQ(OutputCreationFailure(EMFILE).kind, OutputNotCreated);
+}
+
+// What a file FFmpeg cannot decode concerns: the compression, as each form of FFmpeg's line
+// names it.
+TEST(FailureReason, CannotDecodeNamesTheCompression) {
+    const struct {
+        const char* text;
+        const char* compression;
+    } cases[] = {
+        {"[aiff @ 0x1] [warning] unknown or unsupported codec tag: ACE2 is not implemented. Update "
+         "your FFmpeg version to the newest one from Git.\n",
+         "ACE2"},
+        {"[error] Decoder (codec none) not found for input stream #0:0\n", "none"},
+        {"[aist#0:0/none @ 0x1] [error] Decoding requested, but no decoder found for: qdmc\n",
+         "qdmc"},
+        {"[error] unknown codec\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TFailure failure = FailureOf(c.text, true);
+        EXPECT_EQ(failure.kind, TFailureKind::CannotDecode);
+        EXPECT_EQ(failure.subject, c.compression);
+    }
+}
+
+// An AC-3 or WAV output is sound only, as "-vn" makes any other: a file without sound gets the
+// same words through every sound row.
+TEST(FailureReason, SoundOnlyMuxersAskForSoundAsVnDoes) {
+    TRunFacts ac3;
+    ProfileStreams({"-f", "ac3", "-acodec", "ac3", "-ab", "192k"}, true, ac3);
+    EXPECT_TRUE(ac3.audioOnly);
+    TRunFacts video;
+    ProfileStreams({"-vcodec", "mpeg4", "-an"}, false, video);
+    EXPECT_FALSE(video.audioOnly);
+    EXPECT_TRUE(video.videoOnly);
+}
+
+// Damage, at any level, split into data missing where the file's structure puts it (a cut
+// file) and data that could not be decoded; the lines that told of it kept, cleaned. Recorded
+// from FFmpeg 5.1 and 7.1 on cut and damaged files, and from a build of 2016.
+TEST(FailureReason, DamageIsToldApartFromMissingData) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool prefixed;
+        bool missing;
+        const char* firstLine; // nullptr: no damage
+    } cases[] = {
+        {"half an MP4, 5.1",
+         "[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55] [error] stream 1, offset 0x1a235: partial file\n", true,
+         true, "[mov,mp4,m4a,3gp,3g2,mj2] stream 1, offset 0x1a235: partial file"},
+        {"half a Matroska file, 7.1", "[matroska,webm @ 0x55] [error] File ended prematurely\n",
+         true, true, "[matroska,webm] File ended prematurely"},
+        {"half a float WAV, 5.1",
+         "[wav @ 0x55] [warning] Packet corrupt (stream = 0, dts = NOPTS).\n"
+         "[pcm_f32le @ 0x56] [error] Invalid PCM packet, data has size 3 but at least a size of 4 "
+         "was expected\n[error] Error while decoding stream #0:0: Invalid data found when "
+         "processing input\n",
+         true, true, "[wav] Packet corrupt (stream = 0, dts = NOPTS)."},
+        {"an AIFF-C that ends inside a block, 7.1",
+         "[adpcm_ima_qt @ 0x55] [error] invalid number of samples in packet\n"
+         "[aist#0:0/adpcm_ima_qt @ 0x56] [dec:adpcm_ima_qt @ 0x57] [error] Decoding error: "
+         "Invalid data found when processing input\n",
+         true, false,
+         "[aist#0:0/adpcm_ima_qt] [dec:adpcm_ima_qt] Decoding error: Invalid data found when "
+         "processing input"},
+        {"an AIFF-C that ends inside a block, another block of 7.1",
+         "[aist#0:0/adpcm_ima_qt @ 0x55] [dec:adpcm_ima_qt @ 0x56] [error] Error submitting "
+         "packet to decoder: Invalid data found when processing input\n",
+         true, false,
+         "[aist#0:0/adpcm_ima_qt] [dec:adpcm_ima_qt] Error submitting packet to decoder: Invalid "
+         "data found when processing input"},
+        {"empty Vorbis packets, 5.1",
+         "[error] Error while decoding stream #0:0: Invalid argument\n"
+         "[error] Error while decoding stream #0:0: Invalid argument\n",
+         true, false, "Error while decoding stream #0:0: Invalid argument"},
+        {"2016", "[avi @ 0x1] Packet corrupt (stream = 1, dts = 219136).\n", false, true,
+         "[avi] Packet corrupt (stream = 1, dts = 219136)."},
+        {"an info line that only mentions it",
+         "[info]     comment         : corrupted tape, partial file\n", true, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFFmpegErrors errors;
+        errors.Reset(c.prefixed);
+        errors.Feed(c.text);
+        EXPECT_EQ(errors.SawDamage(), c.firstLine != nullptr);
+        EXPECT_EQ(errors.SawMissingData(), c.missing);
+        if (c.firstLine) {
+            ASSERT_FALSE(errors.DamageLines().empty());
+            EXPECT_EQ(errors.DamageLines().front(), c.firstLine);
+            EXPECT_LE(errors.DamageLines().size(), TFFmpegErrors::kKeepDamage);
+        }
+    }
 }

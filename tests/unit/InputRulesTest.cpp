@@ -63,9 +63,32 @@ InputSource Holding(std::vector<InputStream> streams) {
     return [info] { return info; };
 }
 
-std::string Adapted(std::string_view params, const std::string& output, InputSource input) {
-    const FFmpegCapabilities unknown;
-    return Join(ApplyInputRules(Split(params), unknown, output, std::move(input)));
+std::string Adapted(std::string_view params, const std::string& output, InputSource input,
+                    const FFmpegCapabilities& caps = {}) {
+    return Join(ApplyInputRules(Split(params), caps, output, std::move(input)));
+}
+
+// A picture of the given format and transfer (BT.2020 for PQ and HLG).
+InputStream Picture(const char* format, const char* transfer = "", int width = 320,
+                    int height = 240, double fps = 25) {
+    InputStream s = Video(width, height, fps);
+    s.pixelFormat = format;
+    s.colorTransfer = transfer;
+    if (std::string_view(transfer) == "smpte2084" || std::string_view(transfer) == "arib-std-b67") {
+        s.colorPrimaries = "bt2020";
+        s.colorSpace = "bt2020nc";
+        s.colorRange = "tv";
+    }
+    return s;
+}
+
+// An FFmpeg whose help lists these filters.
+FFmpegCapabilities WithFilters(std::initializer_list<const char*> filters) {
+    FFmpegCapabilities caps;
+    caps.options.emplace();
+    for (const char* filter : filters)
+        caps.optionClasses.insert(filter);
+    return caps;
 }
 
 constexpr std::string_view kWma = "-vn -acodec wmav2 -ab 160k";
@@ -77,6 +100,16 @@ constexpr std::string_view kBravia =
 constexpr std::string_view kDv = "-target pal-dv -aspect 4:3 -f dv";
 constexpr std::string_view kH264 =
     "-vcodec libx264 -acodec aac -level 31 -b 2000k -ar 44100 -ab 128k -ac 2";
+constexpr std::string_view kIphone =
+    "-vcodec libx264 -acodec aac -level 30 -s 640x480 -r 30 -b 2400k -ar 48000 -ab 160k -ac 2";
+constexpr std::string_view kDvd = "-f dvd -vcodec mpeg2video -r 29.97 -s 352x480 -b 4000k";
+
+// The HDR side data deleted from the frames, as the colour rule writes it.
+constexpr std::string_view kNoHdrData =
+    "sidedata=mode=delete:type=11,sidedata=mode=delete:type=14,sidedata=mode=delete:type=17,"
+    "sidedata=mode=delete:type=23,sidedata=mode=delete:type=24,sidedata=mode=delete:type=25,"
+    "sidedata=mode=delete:type=26";
+constexpr std::string_view kBt709Tags = "-color_primaries bt709 -color_trc bt709 -colorspace bt709";
 
 } // namespace
 
@@ -158,6 +191,182 @@ TEST(InputRules, AddWhatTheEncoderOrMuxerNeedsForTheInput) {
     }
 }
 
+// Every video output as its players take it: 8-bit 4:2:0 where the encoder would keep more,
+// alpha laid on black, HDR and BT.2020 turned into SDR BT.709 and tagged so, with what this
+// FFmpeg has; the profile's own filters and formats left alone.
+TEST(InputRules, VideoOutputsGetWhatTheirPlayersTake) {
+    const FFmpegCapabilities debian = WithFilters(
+        {"zscale", "tonemap", "sidedata", "(un)premultiply", "colorspace", "lut/lutyuv/lutrgb"});
+    const FFmpegCapabilities noZimg =
+        WithFilters({"sidedata", "(un)premultiply", "colorspace", "lut/lutyuv/lutrgb"});
+    const FFmpegCapabilities unknown;
+    const std::string pqToSdr =
+        "zscale=tin=smpte2084:min=bt2020nc:pin=bt2020:rin=tv:t=linear:npl=100,format=gbrpf32le,"
+        "zscale=p=bt709,tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,format=yuv420p";
+    auto complex = [&](const std::string& source, const std::string& chain) {
+        return "-filter_complex " + source + chain + "," + std::string(kNoHdrData) + ";" + source +
+               "nullsink " + std::string(kBt709Tags);
+    };
+    InputStream bt2020 = Picture("yuv420p10le", "bt2020-10");
+    bt2020.colorPrimaries = "bt2020";
+    const struct {
+        const char* name;
+        std::string_view params;
+        std::string output;
+        std::vector<InputStream> streams;
+        const FFmpegCapabilities& caps;
+        std::string added;
+    } cases[] = {
+        {"4:4:4", kH264, "a.mp4", {Picture("yuv444p")}, debian, "-pix_fmt yuv420p"},
+        {"full range", kH264, "a.mp4", {Picture("yuvj420p")}, debian, "-pix_fmt yuv420p"},
+        {"4:2:0", kH264, "a.mp4", {Picture("yuv420p")}, debian, ""},
+        {"format not told", kH264, "a.mp4", {Picture("")}, debian, ""},
+        {"4:2:2 10 bits, MPEG-2",
+         kDvd,
+         "a.mpg",
+         {Picture("yuv422p10le")},
+         debian,
+         "-pix_fmt yuv420p"},
+        {"the target sets the format",
+         "-f dvd -target ntsc-dvd",
+         "a.mpg",
+         {Picture("yuv422p")},
+         debian,
+         ""},
+        {"4:4:4, an encoder of 4:2:0 only",
+         "-vcodec mpeg4",
+         "a.mp4",
+         {Picture("yuv444p")},
+         debian,
+         ""},
+        {"the profile's own format",
+         "-vcodec libx264 -pix_fmt yuv444p",
+         "a.mkv",
+         {Picture("yuv422p")},
+         debian,
+         ""},
+        {"alpha", kWmv, "a.wmv", {Picture("bgra")}, debian, "-vf premultiply=inplace=1"},
+        {"alpha, H.264",
+         kH264,
+         "a.mp4",
+         {Picture("yuva420p")},
+         debian,
+         "-pix_fmt yuv420p -vf premultiply=inplace=1"},
+        {"alpha, no premultiply here", kWmv, "a.wmv", {Picture("bgra")}, unknown, ""},
+        {"PQ",
+         kH264,
+         "a.mp4",
+         {Picture("yuv420p10le", "smpte2084")},
+         debian,
+         "-pix_fmt yuv420p " + complex("[0:0]", pqToSdr)},
+        {"PQ, resized first to the profile's size",
+         kIphone,
+         "a.mp4",
+         {Audio(2, 48000), Picture("yuv420p10le", "smpte2084")},
+         debian,
+         "-pix_fmt yuv420p " + complex("[0:1]", "zscale=w=640:h=480:" +
+                                                    pqToSdr.substr(std::string("zscale=").size()))},
+        {"HLG, MPEG-4",
+         "-vcodec mpeg4",
+         "a.mp4",
+         {Picture("yuv420p10le", "arib-std-b67")},
+         debian,
+         complex("[0:0]", "zscale=tin=arib-std-b67:min=bt2020nc:pin=bt2020:rin=tv:t=linear:"
+                          "npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+                          "zscale=t=bt709:m=bt709:r=tv,format=yuv420p")},
+        {"BT.2020 in SDR",
+         "-vcodec mpeg4",
+         "a.mp4",
+         {bt2020},
+         debian,
+         complex("[0:0]", "zscale=tin=bt2020-10:min=bt2020nc:pin=bt2020:rin=tv:t=bt709:m=bt709:"
+                          "p=bt709:r=tv,format=yuv420p")},
+        {"HLG without zscale",
+         "-vcodec mpeg4",
+         "a.mp4",
+         {Picture("yuv420p10le", "arib-std-b67")},
+         noZimg,
+         complex("[0:0]", "colorspace=iall=bt2020:itrc=bt2020-10:all=bt709,format=yuv420p")},
+        {"PQ, an FFmpeg of unknown filters",
+         kH264,
+         "a.mp4",
+         {Picture("yuv420p10le", "smpte2084")},
+         unknown,
+         "-pix_fmt yuv420p"},
+        {"PQ, filters of the profile's own",
+         "-vcodec mpeg4 -vf hflip",
+         "a.mp4",
+         {Picture("yuv420p10le", "smpte2084")},
+         debian,
+         ""},
+        {"PQ, a sound output",
+         kWma,
+         "a.wma",
+         {Audio(2, 44100), Picture("yuv420p10le", "smpte2084")},
+         debian,
+         ""},
+        // Within the level the profile sets: a 4K phone video through level 3.1, upright.
+        {"4K, level 3.1",
+         kH264,
+         "a.mp4",
+         {Picture("yuv420p", "", 3840, 2160, 30)},
+         debian,
+         "-s 1280x720"},
+        {"4K turned upright, level 3.1",
+         kH264,
+         "a.mp4",
+         {[] {
+             InputStream s = Picture("yuv420p", "", 3840, 2160, 30);
+             s.rotation = 90;
+             return s;
+         }()},
+         debian,
+         "-s 720x1280"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = std::string(c.params) + (c.added.empty() ? "" : " " + c.added);
+        EXPECT_EQ(Adapted(c.params, c.output, Holding(c.streams), c.caps), expected);
+    }
+}
+
+// Where this FFmpeg lacks zscale, PQ goes through a curve of our own, and the arguments say
+// that the colours are only the nearest it can do; the real tone mapping says nothing.
+TEST(InputRules, AnApproximateToneMappingIsSaid) {
+    const FFmpegCapabilities noZimg =
+        WithFilters({"sidedata", "(un)premultiply", "colorspace", "lut/lutyuv/lutrgb"});
+    const FFmpegCapabilities debian = WithFilters({"zscale", "tonemap", "sidedata"});
+    const InputSource pq = Holding({Picture("yuv420p10le", "smpte2084")});
+    const Tokens approximate = ApplyInputRules(Split("-vcodec mpeg4"), noZimg, "a.mp4", pq);
+    EXPECT_NE(Join(approximate).find(",format=gbrp16le,lutrgb=r=maxval*min(max("),
+              std::string::npos)
+        << Join(approximate);
+    EXPECT_EQ(ArgumentsNote(approximate), TNote{.kind = TNoteKind::ApproximateSdr});
+    EXPECT_EQ(ArgumentsNote(ApplyInputRules(Split("-vcodec mpeg4"), debian, "a.mp4", pq)),
+              std::nullopt);
+    EXPECT_EQ(ArgumentsNote(Split("-vcodec mpeg4 -vf hflip")), std::nullopt);
+}
+
+// The largest picture of the same shape that an H.264 level takes at a frame rate.
+TEST(InputRules, PicturesAreFittedIntoTheirH264Level) {
+    const struct {
+        int width, height;
+        double fps;
+        const char* level;
+        std::pair<int, int> fitted;
+    } cases[] = {
+        {3840, 2160, 30, "31", {1280, 720}},  {1920, 1080, 25, "3.1", {1280, 720}},
+        {720, 1280, 60, "31", {504, 896}}, // the macroblock rate limits it at 60 fps
+        {640, 480, 30, "30", {640, 480}},     {1280, 720, 30, "31", {1280, 720}},
+        {1920, 1080, 30, "41", {1920, 1080}}, {1920, 1080, 30, "99", {1920, 1080}}, // no such level
+        {1920, 1080, 30, "x", {1920, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.level);
+        EXPECT_EQ(FitH264Level(c.width, c.height, c.fps, c.level), c.fitted);
+    }
+}
+
 TEST(InputRules, RefuseAFileWithoutWhatTheOutputNeeds) {
     struct Case {
         std::string_view params;
@@ -172,6 +381,10 @@ TEST(InputRules, RefuseAFileWithoutWhatTheOutputNeeds) {
         {kWma, "a.wma", {Video(320, 240, 25)}, TFailureKind::NoSound},
         {kWma, "a.wma", {Video(320, 240, 25), Audio(2, 44100)}, TFailureKind::None},
         {kWmv, "a.wmv", {Video(320, 240, 25)}, TFailureKind::None},
+        // Subtitles alone through a video row; sound alone converts as sound.
+        {kWmv, "a.wmv", {Of('S', "ass"), Of('T', "ttf")}, TFailureKind::NoPicture},
+        {kH264, "a.mp4", {Of('S', "subrip")}, TFailureKind::NoPicture},
+        {kH264, "a.mp4", {Audio(2, 44100)}, TFailureKind::None},
     };
     for (const Case& c : cases) {
         if (c.refusal == TFailureKind::None) {
@@ -217,7 +430,11 @@ TEST(InputRules, NeverChangeOrRepeatWhatAProfileSets) {
         {Video(161, 121, 8), Audio(6, 96000), Of('S', "subrip"), Of('D', "bin")},
         {Audio(8, 192000), Cover()},
         {Video(1919, 1079, 1000), Audio(1, 8000)},
+        {Picture("yuv422p10le", "smpte2084", 3840, 2160, 60), Audio(2, 48000)},
+        {Picture("bgra", "", 161, 121, 10)},
     };
+    const FFmpegCapabilities caps = WithFilters(
+        {"zscale", "tonemap", "sidedata", "(un)premultiply", "colorspace", "lut/lutyuv/lutrgb"});
     for (const Profile& profile : Catalogue()) {
         const Tokens own = Split(profile.arguments);
         std::set<std::string> set;
@@ -227,9 +444,8 @@ TEST(InputRules, NeverChangeOrRepeatWhatAProfileSets) {
         for (const auto& streams : inputs) {
             Tokens adapted;
             try {
-                adapted =
-                    ApplyInputRules(own, FFmpegCapabilities{},
-                                    "/out/a" + std::string(profile.extension), Holding(streams));
+                adapted = ApplyInputRules(own, caps, "/out/a" + std::string(profile.extension),
+                                          Holding(streams));
             } catch (const TRefusal&) {
                 continue; // refused: nothing is run
             }

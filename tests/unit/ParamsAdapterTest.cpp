@@ -114,7 +114,8 @@ TEST(ParamsAdapter, Debian12GetsTheRewrittenProfiles) {
         {42, "-f avi -r 29.97 -vcodec libxvid -vtag XVID -s 640x480 -aspect 4:3 -maxrate 1800k "
              "-b 1500k -qmin 3 -qmax 5 -bufsize 4096 -mbd 2 -bf 2 -flags +mv4+aic -trellis 1 "
              "-cmp 2 -subcmp 2 -g 300 -acodec libmp3lame -ar 48000 -ab 128k -ac 2"},
-        {44, "-f avi -r 29.97 -vf crop=iw:ih-58-62:0:58 -vcodec libxvid -vtag XVID -s 640x272 "
+        {44, "-f avi -r 29.97 -vf crop=iw:ih-(58+62)*min(1\\,ih/480):0:58*min(1\\,ih/480) "
+             "-vcodec libxvid -vtag XVID -s 640x272 "
              "-aspect 2.35 -maxrate 1800k -b 1500k -qmin 3 -qmax 5 -bufsize 4096 -mbd 2 -bf 2 "
              "-flags +mv4+aic -trellis 1 -cmp 2 -subcmp 2 -g 300 -acodec libmp3lame -ar 48000 "
              "-ab 128k -ac 2"},
@@ -192,7 +193,10 @@ const RuleCase kRuleCases[] = {
     // Crop and deblock.
     {"all four crop sides into an existing -vf",
      "-cropleft 4 -croptop 2 -cropright 6 -cropbottom 0 -vf hflip", "a.avi",
-     "-vf crop=iw-4-6:ih-2:4:2,hflip"},
+     "-vf crop=iw-(4+6)*min(1\\,iw/640):ih-2*min(1\\,ih/480):4*min(1\\,iw/640):2*min(1\\,ih/480),"
+     "hflip"},
+    {"a crop given as an expression stays as written", "-croptop in_h/8", "a.avi",
+     "-vf crop=iw:ih-in_h/8:0:in_h/8"},
     {"only alpha", "-deblockalpha -1 -refs 1", "a.mp4", "-deblock -1:0 -refs 1"},
     // Units.
     {"bit rates of every kind", "-b:v 1000kb -ab 1.5Mb -maxrate 2Gb -bufsize 4M -bt 256k", "a.mp4",
@@ -249,4 +253,32 @@ TEST(ParamsAdapter, EveryRuleSaysWhatWhenAndWhy) {
         EXPECT_FALSE(rule.why.empty());
         EXPECT_NE(rule.apply, nullptr);
     }
+}
+
+// The crop that replaced the anamorphic row's crop options joins the graph that turns an HDR
+// picture into SDR: FFmpeg takes simple and complex filters together for no stream.
+TEST(ParamsAdapter, TheCropOfARowJoinsTheGraphOfAnHdrPicture) {
+    auto info = std::make_shared<InputInfo>();
+    InputStream video;
+    video.kind = 'V';
+    video.index = 0;
+    video.width = 160;
+    video.height = 120;
+    video.frameRate = 10;
+    video.pixelFormat = "yuv420p10le";
+    video.colorTransfer = "smpte2084";
+    info->streams.push_back(video);
+    // The recorded help is cut short of the filters.
+    FFmpegCapabilities caps = Debian12();
+    caps.optionClasses.insert({"zscale", "tonemap", "sidedata"});
+    const std::string adapted =
+        Join(AdaptParams(Split(Row(44).arguments), caps, "/out/a.avi", [info] { return info; }));
+    EXPECT_EQ(adapted.find("-vf"), std::string::npos) << adapted;
+    EXPECT_NE(adapted.find(",crop=iw:ih-(58+62)*min(1\\,ih/480):0:58*min(1\\,ih/480);[0:0]nullsink "
+                           "-color_primaries bt709"),
+              std::string::npos)
+        << adapted;
+    EXPECT_EQ(adapted.find("-filter_complex [0:0]zscale=tin=smpte2084:min=bt2020nc:pin=bt2020:"),
+              adapted.find("-filter_complex"))
+        << adapted;
 }

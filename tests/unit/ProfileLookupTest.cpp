@@ -124,3 +124,58 @@ TEST(ManualProfile, ComposedFieldsCutBackToThemselves) {
         EXPECT_EQ(GetProfileExt(text), "." + std::string(extension));
     }
 }
+
+// The dialog's two fields on OK: a whole command in the options field is taken apart, what could
+// not run is refused, and whatever is accepted cuts back into the fields it was composed from.
+TEST(ManualProfile, FieldsAreTakenApartOrRefusedButNeverComposedBroken) {
+    using V = ManualFieldsVerdict;
+    const struct {
+        const char* commandLine;
+        const char* extension;
+        V verdict;
+        const char* takenCommandLine; // the fields as they go into the text
+        const char* takenExtension;
+    } cases[] = {
+        // Options and extension as the dialog means them; blanks count as filled.
+        {"-vn -ab 128k", "mp3", V::Accepted, "-vn -ab 128k", "mp3"},
+        {" ", " ", V::Accepted, " ", " "},
+        {"-vn", ".mp4", V::Accepted, "-vn", ".mp4"},
+        {"", "mov", V::Empty, "", "mov"},
+        {"-vn", "", V::Empty, "-vn", ""},
+        // A whole command, as kestrine-cli's --profile takes it: its options and its extension,
+        // whatever the extension field held.
+        {"ffmpeg -i %1 -vn -c:a libopus %1.opus", "mov", V::Accepted, "-vn -c:a libopus", "opus"},
+        {"  FFmpeg  -i %1   -metadata title=\"a  b\"  %1.mkv ", "", V::Accepted,
+         "-metadata title=\"a  b\"", "mkv"},
+        {"ffmpeg -i %1 %1.mp3", "mov", V::Empty, "", "mp3"},
+        // Whole commands in no form a profile can hold.
+        {"ffmpeg -ss 10 -i %1 -vn %1.mp3", "mov", V::NotInForm, "", ""},
+        {"ffmpeg -i clip.avi -vn out.mp3", "mov", V::NotInForm, "", ""},
+        {"ffmpeg -i %1 -vn", "mov", V::NotInForm, "", ""},
+        {"ffmpeg -i %1 -vn %1.", "mov", V::NotInForm, "", ""},
+        {"ffmpeg", "mov", V::NotInForm, "", ""},
+        // "ffmpeg" not as a word of its own is an option text like any other.
+        {"ffmpegx -vn", "mov", V::Accepted, "ffmpegx -vn", "mov"},
+        // The markers of the files belong to the program, not to the options or the extension.
+        {"-i %1 -vn", "mp3", V::MarkerInOptions, "-i %1 -vn", "mp3"},
+        {"-vn %1.mp3", "mp3", V::MarkerInOptions, "-vn %1.mp3", "mp3"},
+        {"ffmpeg -i %1 -i %1 -vn %1.mp3", "mov", V::MarkerInOptions, "-i %1 -vn", "mp3"},
+        {"-vn", "mp3 %1.mov", V::BadExtension, "-vn", "mp3 %1.mov"},
+        {"-vn", "../mp3", V::BadExtension, "-vn", "../mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " | " + c.extension);
+        const ManualFieldsReading reading = ReadManualFields(c.commandLine, c.extension);
+        EXPECT_EQ(reading.verdict, c.verdict);
+        if (c.verdict == V::NotInForm)
+            continue;
+        EXPECT_EQ(reading.fields.commandLine, c.takenCommandLine);
+        EXPECT_EQ(reading.fields.extension, c.takenExtension);
+        if (c.verdict != V::Accepted)
+            continue;
+        const std::string text =
+            ComposeManualProfileText(reading.fields.commandLine, reading.fields.extension);
+        EXPECT_EQ(CutManualProfileText(text), reading.fields) << text;
+        EXPECT_EQ(GetProfileExt(text), "." + reading.fields.extension);
+    }
+}

@@ -300,6 +300,45 @@ TEST(SingleInstanceMessages, ABrokenFrameEndsTheConnectionWithoutEffect) {
     EXPECT_TRUE(flooded.Broken());
 }
 
+// The launcher's tokens travel before the show request they go with, each in a message of its
+// own; an instance of an earlier version skips them as messages of a type it does not know, and
+// a token that is not printable text, too long or of no known kind is skipped.
+TEST(SingleInstanceMessages, LaunchTokensGoWithTheShowThatFollowsThem) {
+    const platform::LaunchTokens tokens{"a1b2-c3_d4", "kwin-1234-5_TIME42"};
+    const std::vector<QByteArray> frames = message::EncodeTokens(tokens);
+    ASSERT_EQ(frames.size(), 2u);
+    const QByteArray show = message::Encode(message::Type::Show);
+
+    message::Reader reader;
+    const auto got = reader.Feed(frames[0] + frames[1] + show + show);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, message::Type::Show);
+    EXPECT_EQ(got[0].tokens, tokens);
+    EXPECT_EQ(got[1].tokens, platform::LaunchTokens{}) << "a token is used once";
+    EXPECT_FALSE(reader.Broken());
+
+    // As a reader of the first version reads them: the tokens are of a type it does not know.
+    for (const QByteArray& frame : frames)
+        EXPECT_EQ(static_cast<std::uint8_t>(frame[5]), 3);
+
+    // Only the tokens that are set, and fit, are sent.
+    EXPECT_EQ(message::EncodeTokens({}).size(), 0u);
+    EXPECT_EQ(message::EncodeTokens({"", "id"}).size(), 1u);
+    for (const QByteArray& bad : {QByteArray("with space"), QByteArray("line\nbreak"),
+                                  QByteArray(message::kMaxToken + 1, 'x'), QByteArray("\xe9t\xe9")})
+        EXPECT_TRUE(message::EncodeTokens({bad, {}}).empty()) << bad.toStdString();
+
+    // Received, the same are skipped, and so is a kind this version does not know.
+    const QByteArray unknownKind = message::Encode(message::Type::Token, "\x09token");
+    const QByteArray spaced = message::Encode(message::Type::Token, "\x01two words");
+    const QByteArray empty = message::Encode(message::Type::Token, "");
+    message::Reader skipping;
+    const auto after = skipping.Feed(unknownKind + spaced + empty + show);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].tokens, platform::LaunchTokens{});
+    EXPECT_FALSE(skipping.Broken());
+}
+
 TEST_F(SingleInstance, SecondStartAsksTheFirstToShowAndEndsAtOnce) {
     const QString name = ChannelName();
     auto first = StartRunner(name);
@@ -313,6 +352,29 @@ TEST_F(SingleInstance, SecondStartAsksTheFirstToShowAndEndsAtOnce) {
     EXPECT_TRUE(WaitForLine(*first, "show"));
     // The channel lives in the private folder.
     EXPECT_TRUE(QFileInfo::exists(ChannelPath(name)));
+    Kill(*first);
+}
+
+// A start launched with tokens hands them to the running instance with its show request.
+TEST_F(SingleInstance, SecondStartHandsItsLaunchTokensOn) {
+    const QString name = ChannelName();
+    auto first = StartRunner(name);
+    ASSERT_TRUE(WaitForLine(*first, "primary"));
+
+    QProcessEnvironment env = Env();
+    env.insert("XDG_ACTIVATION_TOKEN", "wl-token-7");
+    env.insert("DESKTOP_STARTUP_ID", "launcher-1_TIME99");
+    auto second = StartRunner(name, env);
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(WaitForLine(*first, "show xdg=wl-token-7 startup=launcher-1_TIME99"));
+
+    // A later start without them: a show without tokens.
+    env.remove("XDG_ACTIVATION_TOKEN");
+    env.remove("DESKTOP_STARTUP_ID");
+    auto third = StartRunner(name, env);
+    ASSERT_TRUE(third->waitForFinished(5000));
+    EXPECT_TRUE(WaitForLine(*first, "show"));
     Kill(*first);
 }
 
