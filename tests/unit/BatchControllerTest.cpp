@@ -144,6 +144,14 @@ TEST_F(BatchControllerTest, TheBatchKeepsItsSettingsAndStopEndsItAtOnce) {
     EXPECT_FALSE(batch.AddFiles({Input("e.avi", "progress")}));
     ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
     EXPECT_FALSE(batch.CountingDown());
+    // The stopped file's hidden partial output goes with its FFmpeg, removed by the thread that
+    // saw it end.
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir / "elsewhere"))
+            if (entry.path().filename().string().starts_with("."))
+                return false;
+        return true;
+    }));
 
     // A notice that comes after the end starts nothing.
     auto completion = std::make_unique<kestrine::TProcessInfo>();
