@@ -188,7 +188,7 @@ bool TBatchRunner::StartIn(TSlot& slot, bool overwrite) {
     } catch (const TStartError& error) {
         failed = error.Failure();
     } catch (const std::system_error& error) {
-        // No thread or no memory for the start: as for a program that cannot be run.
+        // No thread could be made for it: as for a program that cannot be run.
         failed = {.kind = TFailureKind::NotStarted, .error = error.code().value()};
     }
     if (failed.Failed()) {
