@@ -19,7 +19,7 @@ ASAN_ENV = ASAN_OPTIONS=exitcode=86:detect_leaks=1 UBSAN_OPTIONS=exitcode=86:pri
 TSAN_ENV = TSAN_OPTIONS=exitcode=86:second_deadlock_stack=1
 TEST_ENV ?=
 
-.PHONY: all deps configure build run test test-asan test-tsan test-debian13 deb check-deb bench fuzz format format-check install clean
+.PHONY: all deps configure build run test translations test-asan test-tsan test-debian13 deb check-deb bench fuzz format format-check install clean
 
 all: build
 
@@ -79,6 +79,11 @@ fuzz: deps
 
 format:
 	@./scripts/format.sh
+
+# Brings share/translations/*.ts up to date with the texts of the code (new texts come in
+# unfinished, for the translators).
+translations:
+	@./scripts/translations.sh
 
 format-check:
 	@./scripts/format.sh --check

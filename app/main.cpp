@@ -1,12 +1,15 @@
 #include "ui/Main.h"
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
 #include "platform/StopSignals.h"
+#include "platform/Translations.h"
 #include "ui/Accessible.h"
 #include "ui/StopOnSignal.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +20,9 @@
 
 namespace {
 
-constexpr const char* kUsage =
+//: The option names and "Convert..." are as the program has them; the lines stay within 80 columns.
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "kestrine::Main",
     "Usage: kestrine [FILE...]\n"
     "Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)\n"
     "are converted with the saved profile into the saved output folder, as if they had been\n"
@@ -28,7 +33,7 @@ constexpr const char* kUsage =
     "  --version   show the version and end\n"
     "  --          the words after it are files, also those that begin with \"-\"\n"
     "\n"
-    "Qt's options for the window system (-platform NAME, -display DISPLAY...) are taken too.\n";
+    "Qt's options for the window system (-platform NAME, -display DISPLAY...) are taken too.\n");
 
 // --help and --version, when they come before "--": answered before a display is looked for,
 // so that they work without one. Returns the exit status, or -1 to go on.
@@ -37,7 +42,12 @@ int AnswerWithoutDisplay(int argc, char** argv) {
         if (std::strcmp(argv[i], "--") == 0)
             return -1;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
+            // An application object without a window, only for the user's language.
+            QCoreApplication words(argc, argv);
+            platform::InstallTranslations();
+            std::fputs(
+                QCoreApplication::translate("kestrine::Main", kUsage).toLocal8Bit().constData(),
+                stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -63,7 +73,12 @@ QByteArrayList CommandLineFiles(int argc, char** argv) {
             continue;
         }
         if (options && word[0] == '-') {
-            std::fprintf(stderr, "Kestrine: unknown option %s is ignored\n", word);
+            std::fprintf(
+                stderr, "Kestrine: %s\n",
+                QCoreApplication::translate("kestrine::Main", "unknown option %1 is ignored")
+                    .arg(QString::fromLocal8Bit(word))
+                    .toLocal8Bit()
+                    .constData());
             continue;
         }
         if (word[0] == '\0')
@@ -71,8 +86,12 @@ QByteArrayList CommandLineFiles(int argc, char** argv) {
         QByteArray path(word);
         if (!path.startsWith('/')) {
             if (here.empty()) {
-                std::fprintf(stderr, "Kestrine: %s is left out: the current folder is unknown\n",
-                             word);
+                std::fprintf(stderr, "Kestrine: %s\n",
+                             QCoreApplication::translate(
+                                 "kestrine::Main", "%1 is left out: the current folder is unknown")
+                                 .arg(QString::fromLocal8Bit(word))
+                                 .toLocal8Bit()
+                                 .constData());
                 continue;
             }
             path = QByteArray::fromStdString(here) + '/' + path;
@@ -108,6 +127,11 @@ int main(int argc, char* argv[]) {
     // The title is the application's name, so boxes take it as their caption; windows keep their
     // own captions ("Kestrine with FFmpeg (2/5)") without the name appended to them.
     QApplication::setApplicationName(QString::fromUtf8(kestrine::strings::kAppTitle));
+    // The user's language, before any text is made; the name above stays English (the settings'
+    // folder is named after it), the boxes' caption is the title in that language.
+    platform::InstallTranslations();
+    platform::SetErrorBoxCaption(
+        QString::fromStdString(kestrine::TableText(kestrine::strings::kAppTitle)));
     const QByteArrayList files = CommandLineFiles(argc, argv);
 
     // One instance per user and display: a later start hands the running one its launcher's

@@ -3,12 +3,23 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <csignal>
 #include <cstring>
 
 namespace kestrine {
 
 namespace {
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Our words for each kind, the first line of its reason.
 std::string Head(const TFailure& failure) {
@@ -17,71 +28,107 @@ std::string Head(const TFailure& failure) {
     case None:
         return {};
     case OutputIsInput:
-        return "The output would be the input file itself; FFmpeg would destroy it.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "The output would be the input file itself; FFmpeg would destroy it."));
     case OverwriteDeclined:
-        return "The existing output file was kept (not overwritten).";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts", "The existing output file was kept (not overwritten)."));
     case OutputInUse:
-        return "The output file is in use.";
+        return Std(
+            QCoreApplication::translate("kestrine::BatchTexts", "The output file is in use."));
     case InputMissing:
-        return "The file does not exist.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "The file does not exist."));
     case InputIsFolder:
-        return "This is a folder, not a file.";
+        return Std(
+            QCoreApplication::translate("kestrine::BatchTexts", "This is a folder, not a file."));
     case NotStarted:
-        return "Not converted: FFmpeg could not be started.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "Not converted: FFmpeg could not be started."));
     case NotMedia:
-        return "It is not a media file FFmpeg can read, or it is damaged.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts", "It is not a media file FFmpeg can read, or it is damaged."));
     case CannotDecode:
-        return "FFmpeg cannot decode what the file holds: it does not know its compression.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "FFmpeg cannot decode what the file holds: it does not know its compression."));
     case NoStream:
-        return "The file has no stream that this profile can convert.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts", "The file has no stream that this profile can convert."));
     case NoSound:
-        return "The file has no sound.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "The file has no sound."));
     case NoPicture:
-        return "The file has no picture.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "The file has no picture."));
     case EncoderMissing:
         if (failure.subject.empty())
-            return "This FFmpeg lacks an encoder that the profile asks for.";
-        return "This FFmpeg has no \"" + failure.subject + "\" encoder" +
-               (failure.format.empty()
-                    ? std::string()
-                    : " and no other " + failure.format + " encoder to use instead") +
-               ".";
+            return Std(QCoreApplication::translate(
+                "kestrine::BatchTexts", "This FFmpeg lacks an encoder that the profile asks for."));
+        if (failure.format.empty())
+            return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                                   "This FFmpeg has no \"%1\" encoder.")
+                           .arg(Q(failure.subject)));
+        //: %1 names the encoder, %2 the format it writes ("AAC", "MP3").
+        return Std(QCoreApplication::translate(
+                       "kestrine::BatchTexts",
+                       "This FFmpeg has no \"%1\" encoder and no other %2 encoder to "
+                       "use instead.")
+                       .arg(Q(failure.subject), Q(failure.format)));
     case Refused:
         return failure.subject;
     case DecodingErrors:
-        return "Too many parts of the input could not be decoded (FFmpeg's exit status 69). What "
-               "FFmpeg converted was kept; it may have gaps.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "Too many parts of the input could not be decoded (FFmpeg's exit "
+            "status 69). What FFmpeg converted was kept; it may have gaps."));
     case CutShort:
-        return "The input seems cut short or damaged: FFmpeg read about " +
-               std::to_string(failure.figure) +
-               "% of its length. What FFmpeg converted was kept; the rest is missing.";
+        //: %1 is a percentage, followed by "%".
+        return Std(QCoreApplication::translate(
+                       "kestrine::BatchTexts",
+                       "The input seems cut short or damaged: FFmpeg read about %1% of "
+                       "its length. What FFmpeg converted was kept; the rest is missing.")
+                       .arg(failure.figure));
     case DiskFull:
-        return "The disk is full.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "The disk is full."));
     case FolderNotWritable:
-        return "The output folder cannot be written.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "The output folder cannot be written."));
     case OutputFolderMissing:
-        return "The output folder does not exist.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "The output folder does not exist."));
     case OutputNotCreated:
-        return "The output file cannot be created.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "The output file cannot be created."));
     case OutputAppeared:
-        return "A file of the output's name appeared during the conversion; it was kept.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "A file of the output's name appeared during the conversion; it was kept."));
     case OutputNotRenamed:
-        return "The finished output could not be given its name.";
+        return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "The finished output could not be given its name."));
     case PipeFailed:
-        return "Reading FFmpeg's output failed.";
+        return Std(
+            QCoreApplication::translate("kestrine::BatchTexts", "Reading FFmpeg's output failed."));
     case FFmpegKilled: {
+        //: %1 names the signal: "SIGKILL".
         const std::string ended =
-            "FFmpeg was ended by " + SignalName(static_cast<int>(failure.figure)) + ".";
+            Std(QCoreApplication::translate("kestrine::BatchTexts", "FFmpeg was ended by %1.")
+                    .arg(Q(SignalName(static_cast<int>(failure.figure)))));
         if (failure.figure == SIGXFSZ)
-            return "The output reached the file size limit (as on a full disk).\n" + ended;
+            return Std(QCoreApplication::translate(
+                       "kestrine::BatchTexts",
+                       "The output reached the file size limit (as on a full disk).")) +
+                   "\n" + ended;
         return ended;
     }
     case FFmpegFailed:
         if (!failure.ffmpegLines.empty())
             return {};
         if (failure.figure == 0)
-            return "FFmpeg ended without converting anything.";
-        return "FFmpeg ended with exit status " + std::to_string(failure.figure) + ".";
+            return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                                   "FFmpeg ended without converting anything."));
+        return Std(
+            QCoreApplication::translate("kestrine::BatchTexts", "FFmpeg ended with exit status %1.")
+                .arg(failure.figure));
     }
     return {};
 }
@@ -91,18 +138,34 @@ std::string Head(const TNote& note) {
     using enum TNoteKind;
     switch (note.kind) {
     case WholeDespiteErrors:
-        return "FFmpeg could not decode some parts of the input (its exit status 69), yet the "
-               "output holds the input's whole length.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "FFmpeg could not decode some parts of the input (its exit status "
+            "69), yet the output holds the input's whole length."));
     case ShorterThanHeader:
-        return "The file holds less than its header promises (" + MinutesSeconds(note.heldSec) +
-               " of " + MinutesSeconds(note.promisedSec) + "); all it holds was converted.";
+        //: Two lengths, minutes and seconds: "(02:10 of 03:00)".
+        return Std(QCoreApplication::translate(
+                       "kestrine::BatchTexts",
+                       "The file holds less than its header promises (%1 of %2); all it "
+                       "holds was converted.")
+                       .arg(Q(MinutesSeconds(note.heldSec)), Q(MinutesSeconds(note.promisedSec))));
     case DamageTold:
-        return "FFmpeg told of damage in the input; what it could decode was converted, to the end.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "FFmpeg told of damage in the input; what it could decode was converted, to the end."));
     case ApproximateSdr:
-        return "This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR "
-               "by a simpler curve, and its colours may be off.";
+        return Std(QCoreApplication::translate(
+            "kestrine::BatchTexts",
+            "This FFmpeg lacks the zscale or tonemap filter: the HDR picture was "
+            "turned into SDR by a simpler curve, and its colours may be off."));
     }
     return {};
+}
+
+// A line of FFmpeg's own, as FFmpeg wrote it, under our words.
+std::string FFmpegSays(const std::string& line) {
+    //: Above a line of FFmpeg's own output, which stays as FFmpeg wrote it (English).
+    return Std(QCoreApplication::translate("kestrine::BatchTexts", "FFmpeg: %1").arg(Q(line)));
 }
 
 void AddLine(std::string& text, const std::string& line) {
@@ -127,24 +190,33 @@ void AddEntry(std::string& text, const std::string& name, const std::string& ent
 
 } // namespace
 
+std::string TableText(std::string_view text) {
+    // The table's texts are literals, so each view ends in a NUL.
+    return QCoreApplication::translate("kestrine::strings", text.data()).toStdString();
+}
+
 std::string ReasonText(const TFailure& failure) {
     std::string text = Head(failure);
     if (failure.error != 0)
         AddLine(text, "(" + std::string(std::strerror(failure.error)) + ")");
     for (const std::string& line : failure.ffmpegLines)
-        AddLine(text, "FFmpeg: " + line);
+        AddLine(text, FFmpegSays(line));
     return text;
 }
 
 std::string StartErrorText(const TFailure& failure) {
-    std::string_view head = strings::kCreateProcessError;
+    std::string head = TableText(strings::kCreateProcessError);
     if (failure.subject == "stdin")
-        head = "Error on STDIN pipe creation : ";
+        head = Std(
+            //: Each of the three is followed directly by the system's error number.
+            QCoreApplication::translate("kestrine::BatchTexts", "Error on STDIN pipe creation : "));
     else if (failure.subject == "stdout")
-        head = "Error on STDOUT pipe creation : ";
+        head = Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "Error on STDOUT pipe creation : "));
     else if (failure.subject == "stderr")
-        head = "Error on STDERR pipe creation : ";
-    return std::string(head) + std::to_string(static_cast<unsigned>(failure.error));
+        head = Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                               "Error on STDERR pipe creation : "));
+    return head + std::to_string(static_cast<unsigned>(failure.error));
 }
 
 std::string ReasonsText(const std::vector<TFileFailure>& files) {
@@ -157,7 +229,7 @@ std::string ReasonsText(const std::vector<TFileFailure>& files) {
 std::string NoteText(const TNote& note) {
     std::string text = Head(note);
     for (const std::string& line : note.ffmpegLines)
-        AddLine(text, "FFmpeg: " + line);
+        AddLine(text, FFmpegSays(line));
     return text;
 }
 
@@ -179,25 +251,36 @@ std::string NotedMessage(const std::vector<TFileNotes>& files) {
     std::string names;
     for (const TFileNotes& file : files)
         names += (names.empty() ? "" : ", ") + file.Name;
-    return names.empty() ? std::string() : "Converted, with notes in the details: " + names;
+    if (names.empty())
+        return {};
+    //: %1 lists the names of the files, separated by ", ".
+    return Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                           "Converted, with notes in the details: %1")
+                   .arg(Q(names)));
 }
 
 std::string FailedMessage(std::string_view failedList) {
     if (failedList.empty())
         return {};
-    return std::string(failedList) + std::string(strings::kConversionFailed);
+    return std::string(failedList) + TableText(strings::kConversionFailed);
 }
 
 std::string SummaryText(std::int32_t converted, std::size_t failed) {
-    std::string text =
-        std::to_string(converted) + (converted == 1 ? " file converted" : " files converted");
-    if (failed > 0)
-        text += ", " + std::to_string(failed) + " failed";
-    return text;
+    const QString done = QCoreApplication::translate("kestrine::BatchTexts", "%n file(s) converted",
+                                                     nullptr, converted);
+    if (failed == 0)
+        return Std(done);
+    const int failures = static_cast<int>(failed);
+    //: %1 says how many files converted: "3 files converted, 1 failed".
+    return Std(
+        QCoreApplication::translate("kestrine::BatchTexts", "%1, %n failed", nullptr, failures)
+            .arg(done));
 }
 
 std::string BatchWhy(std::size_t files) {
-    return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
+    const int count = static_cast<int>(files);
+    return Std(QCoreApplication::translate("kestrine::BatchTexts", "Converting %n file(s)", nullptr,
+                                           count));
 }
 
 std::string SignalName(int signal) {
@@ -229,7 +312,7 @@ std::string SignalName(int signal) {
     case SIGXFSZ:
         return "SIGXFSZ";
     default:
-        return "signal " + std::to_string(signal);
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "signal %1").arg(signal));
     }
 }
 

@@ -3,7 +3,9 @@
 // The words of a batch: why a file failed, what to know of one that converted, the end message
 // and the details under it, what the batch came to, and why the computer is kept awake. Both
 // programs show failures and notes in these words and in no others, so that each text a user
-// reads is written once, here.
+// reads is written once, here. They are in the user's language (the translations installed on
+// the application, platform/Translations.h), as UTF-8; FFmpeg's own lines stay as FFmpeg wrote
+// them.
 
 #include "engine/BatchQueue.h"
 #include "engine/Failure.h"
@@ -14,6 +16,10 @@
 #include <vector>
 
 namespace kestrine {
+
+// A text of the program's string table (base/Strings.h), one of its literals, in the user's
+// language.
+std::string TableText(std::string_view text);
 
 // Why a file failed, in one to three short lines joined by "\n": our words for the kind, then
 // FFmpeg's own lines ("FFmpeg: ...").

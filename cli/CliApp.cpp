@@ -14,6 +14,7 @@
 #include "platform/Power.h"
 #include "platform/Process.h"
 #include "platform/StopSignals.h"
+#include "platform/Translations.h"
 #include "profiles/Catalogue.h"
 #include "profiles/ProfileLookup.h"
 
@@ -35,6 +36,14 @@
 namespace kestrine::cli {
 
 namespace {
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 std::string Lowered(std::string text) {
     return LowerAscii(TrimControl(text));
@@ -115,7 +124,8 @@ private:
                          });
         QObject::connect(&batch_, &TBatchController::OutputInUse, &context_,
                          [this](std::int32_t, const std::string& output) {
-                             err_ << "kestrine-cli: " << output << strings::kFileInUse << '\n';
+                             err_ << "kestrine-cli: " << output << TableText(strings::kFileInUse)
+                                  << '\n';
                              batch_.Acknowledge();
                          });
         // FFmpeg cannot be run at all: no later file would start either.
@@ -131,26 +141,37 @@ private:
                          [this](platform::PowerAction action, int seconds) {
                              suspend_ = action == platform::PowerAction::Suspend;
                              if (!errTerminal_)
-                                 err_ << "kestrine-cli: " << Doing() << " in " << seconds
-                                      << " s (Ctrl+C cancels)" << std::endl;
+                                 err_ << "kestrine-cli: " << Countdown(seconds) << std::endl;
                              TellCountdown(seconds);
                          });
         QObject::connect(&batch_, &TBatchController::CountdownTick, &context_,
                          [this](int left) { TellCountdown(left); });
-        QObject::connect(&batch_, &TBatchController::CountdownEnded, &context_,
-                         [this](bool requested) {
-                             if (errTerminal_)
-                                 err_ << '\n';
-                             if (!requested)
-                                 err_ << "kestrine-cli: " << (suspend_ ? "suspend" : "power off")
-                                      << " cancelled" << std::endl;
-                         });
-        QObject::connect(&batch_, &TBatchController::PowerRefused, &context_,
-                         [this](platform::PowerAction, const QString& refusal) {
-                             err_ << "kestrine-cli: the computer could not be "
-                                  << (suspend_ ? "suspended" : "powered off") << ": "
-                                  << refusal.toStdString() << std::endl;
-                         });
+        QObject::connect(
+            &batch_, &TBatchController::CountdownEnded, &context_, [this](bool requested) {
+                if (errTerminal_)
+                    err_ << '\n';
+                if (!requested)
+                    err_ << "kestrine-cli: "
+                         << Std(suspend_ ? QCoreApplication::translate("kestrine::cli",
+                                                                       "suspend cancelled")
+                                         : QCoreApplication::translate("kestrine::cli",
+                                                                       "power off cancelled"))
+                         << std::endl;
+            });
+        QObject::connect(
+            &batch_, &TBatchController::PowerRefused, &context_,
+            [this](platform::PowerAction, const QString& refusal) {
+                //: After it, the reason that the system gave.
+                err_ << "kestrine-cli: "
+                     << Std((suspend_
+                                 ? QCoreApplication::translate(
+                                       "kestrine::cli", "the computer could not be suspended: %1")
+                                 : QCoreApplication::translate("kestrine::cli",
+                                                               "the computer could not be "
+                                                               "powered off: %1"))
+                                .arg(refusal))
+                     << std::endl;
+            });
         QObject::connect(&batch_, &TBatchController::AfterBatchDone, &context_,
                          [this] { loop_.exit(); });
     }
@@ -159,16 +180,20 @@ private:
     bool AskOverwrite(const std::string& outputFile) {
         const std::string text =
             QFile::decodeName(QByteArray::fromStdString(outputFile)).toStdString() +
-            std::string(strings::kOverwriteQuestion);
+            TableText(strings::kOverwriteQuestion);
         switch (options_.overwrite) {
         case OverwriteAnswer::Yes:
             return true;
         case OverwriteAnswer::No:
-            err_ << "kestrine-cli: " << text << " no (--overwrite no)\n";
+            //: The answer given for the user; "--overwrite no" is the option, as typed.
+            err_ << "kestrine-cli: " << text << ' '
+                 << Std(QCoreApplication::translate("kestrine::cli", "no (--overwrite no)"))
+                 << '\n';
             return false;
         case OverwriteAnswer::Ask:
             break;
         }
+        // The answer is typed in the letters of the prompt, which stay as they are.
         err_ << text << " [y/N] " << std::flush;
         std::string answer;
         if (!std::getline(in_, answer)) {
@@ -193,9 +218,15 @@ private:
             out_ << "progress " << info.Percent << ' ' << info.Elapsed << ' ' << info.Estimated
                  << Named(index) << std::endl;
         } else if (terminal_ && !Several()) {
+            //: The progress line of one file: its percentage, then the time elapsed and the time
+            //: still needed ("00:42").
             out_ << '\r' << batch_.Queue().Counter() << ' '
-                 << ExtractFileName(batch_.OutputOf(index)) << "  " << info.Percent << "%  elapsed "
-                 << info.Elapsed << "  estimated " << info.Estimated << "\x1b[K" << std::flush;
+                 << ExtractFileName(batch_.OutputOf(index)) << "  "
+                 << Std(QCoreApplication::translate("kestrine::cli",
+                                                    "%1%  elapsed %2  estimated %3")
+                            .arg(info.Percent)
+                            .arg(Q(info.Elapsed), Q(info.Estimated)))
+                 << "\x1b[K" << std::flush;
             lineOpen_ = true;
         } else if (terminal_) {
             DrawWhole();
@@ -204,10 +235,16 @@ private:
 
     // The batch as a whole: files done of all, files converting, its percentage and times.
     void DrawWhole() {
-        out_ << '\r' << batch_.Queue().DoneCounter() << ' ' << batch_.Converting().size()
-             << " converting  " << static_cast<int>(batch_.WholeFraction() * 100) << "%  elapsed "
-             << MinutesSeconds(batch_.ElapsedSec()) << "  estimated "
-             << MinutesSeconds(batch_.EstimatedSec()) << "\x1b[K" << std::flush;
+        //: The progress line of several files at once: how many convert, the percentage of the
+        //: whole batch, the time elapsed and the time still needed.
+        out_ << '\r' << batch_.Queue().DoneCounter() << ' '
+             << Std(QCoreApplication::translate("kestrine::cli",
+                                                "%1 converting  %2%  elapsed %3  estimated %4")
+                        .arg(batch_.Converting().size())
+                        .arg(static_cast<int>(batch_.WholeFraction() * 100))
+                        .arg(Q(MinutesSeconds(batch_.ElapsedSec())),
+                             Q(MinutesSeconds(batch_.EstimatedSec()))))
+             << "\x1b[K" << std::flush;
         lineOpen_ = true;
     }
 
@@ -225,7 +262,9 @@ private:
         } else if (terminal_) {
             out_ << '\r' << (Several() ? CountedDone() : batch_.Queue().Counter()) << ' '
                  << ExtractFileName(batch_.OutputOf(index)) << "  "
-                 << (info.Converted() ? "converted" : "failed") << "\x1b[K" << std::endl;
+                 << Std(info.Converted() ? QCoreApplication::translate("kestrine::cli", "converted")
+                                         : QCoreApplication::translate("kestrine::cli", "failed"))
+                 << "\x1b[K" << std::endl;
             lineOpen_ = false;
         }
     }
@@ -234,7 +273,8 @@ private:
         if (stoppedBy_ != 0) {
             if (lineOpen_)
                 out_ << std::endl;
-            err_ << "kestrine-cli: stopped\n";
+            err_ << "kestrine-cli: " << Std(QCoreApplication::translate("kestrine::cli", "stopped"))
+                 << '\n';
         }
         exitCode_ = how == TBatchEnd::Stopped && stoppedBy_ != 0 ? kExitSignalBase + stoppedBy_
                     : batch_.Queue().FailedList.empty()          ? kExitOk
@@ -243,12 +283,18 @@ private:
             out_ << failed << std::endl;
     }
 
-    const char* Doing() const { return suspend_ ? "suspending" : "powering off"; }
+    std::string Countdown(int left) const {
+        return Std(suspend_ ? QCoreApplication::translate("kestrine::cli",
+                                                          "suspending in %n s (Ctrl+C cancels)",
+                                                          nullptr, left)
+                            : QCoreApplication::translate("kestrine::cli",
+                                                          "powering off in %n s (Ctrl+C cancels)",
+                                                          nullptr, left));
+    }
 
     void TellCountdown(int left) {
         if (errTerminal_)
-            err_ << "\rkestrine-cli: " << Doing() << " in " << left << " s (Ctrl+C cancels)\x1b[K"
-                 << std::flush;
+            err_ << "\rkestrine-cli: " << Countdown(left) << "\x1b[K" << std::flush;
     }
 
     TBatchController& batch_;
@@ -276,21 +322,30 @@ int Usage(std::ostream& err, const std::string& error) {
 // The mistakes of set-up that end the run before any file: exit status 2 and a message.
 bool SetUpIsSound(const ConvertOptions& options, std::ostream& err) {
     if (GetProfileExt(options.profile).empty()) {
-        err << "kestrine-cli: unknown profile \"" << options.profile
-            << "\" (see kestrine-cli --list-profiles)\n";
+        //: The profile as it was typed; the captions --profile takes are the English ones.
+        err << "kestrine-cli: "
+            << Std(QCoreApplication::translate(
+                       "kestrine::cli", "unknown profile \"%1\" (see kestrine-cli --list-profiles)")
+                       .arg(Q(options.profile)))
+            << '\n';
         return false;
     }
     if (options.outputDir && !platform::DirectoryExists(*options.outputDir)) {
-        err << "kestrine-cli: " << *options.outputDir << strings::kOutputDirMissing << '\n';
+        err << "kestrine-cli: " << *options.outputDir << TableText(strings::kOutputDirMissing)
+            << '\n';
         return false;
     }
     if (options.ffmpeg && !platform::IsExecutableFile(*options.ffmpeg)) {
-        err << "kestrine-cli: " << *options.ffmpeg << ": no FFmpeg program there\n";
+        err << "kestrine-cli: " << *options.ffmpeg << ": "
+            << Std(QCoreApplication::translate("kestrine::cli", "no FFmpeg program there")) << '\n';
         return false;
     }
     if (!options.ffmpeg && ResolveFFmpeg(true, "").empty()) {
-        err << "kestrine-cli: ffmpeg was found neither beside kestrine-cli nor on PATH"
-               " (install it, or name it with --ffmpeg PATH)\n";
+        err << "kestrine-cli: "
+            << Std(QCoreApplication::translate(
+                   "kestrine::cli", "ffmpeg was found neither beside kestrine-cli nor on PATH "
+                                    "(install it, or name it with --ffmpeg PATH)"))
+            << '\n';
         return false;
     }
     return true;
@@ -356,13 +411,6 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
     if (!SetUpIsSound(options, err))
         return kExitUsage;
 
-    static int argc = 1;
-    static char name[] = "kestrine-cli";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> ownApp;
-    if (QCoreApplication::instance() == nullptr)
-        ownApp = std::make_unique<QCoreApplication>(argc, argv);
-
     TBatchController batch;
     // The computer stays awake while the batch runs, unless told otherwise.
     batch.SetKeepAwake(options.inhibit);
@@ -416,6 +464,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, bool terminal) {
+    // The program's own application object, in the user's language; a caller that has one (a
+    // test) has installed the translations it wants.
+    static int argc = 1;
+    static char name[] = "kestrine-cli";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> ownApp;
+    if (QCoreApplication::instance() == nullptr) {
+        ownApp = std::make_unique<QCoreApplication>(argc, argv);
+        platform::InstallTranslations();
+    }
     if (args.size() == 1 && args[0] == "--list-profiles") {
         PrintProfiles(out);
         return kExitOk;

@@ -2,12 +2,22 @@
 
 #include "engine/BatchRunner.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 
 namespace kestrine::cli {
 
 namespace {
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 std::optional<int> ParseSeconds(const std::string& text) {
     if (text.empty() || text.size() > 4 ||
@@ -22,45 +32,49 @@ std::optional<int> ParseSeconds(const std::string& text) {
 } // namespace
 
 std::string UsageText() {
-    return "Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)\n"
-           "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
-           "                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]\n"
-           "                   [--when-done-delay SECONDS] FILE...\n"
-           "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
-           "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
-           "       kestrine-cli --list-profiles\n"
-           "       kestrine-cli --version\n"
-           "\n"
-           "  --profile TEXT    a profile caption (see --list-profiles) or a manual profile\n"
-           "                    text such as \"ffmpeg -i %1 -vn -ab 128k %1.mp3\"\n"
-           "  --output-dir DIR  write the outputs into DIR\n"
-           "  --same-as-input   write each output beside its input\n"
-           "  --ffmpeg PATH     the FFmpeg program to run (default: \"ffmpeg\" beside\n"
-           "                    kestrine-cli, else on PATH)\n"
-           "  --overwrite ...   an existing output: ask on the terminal (default), or\n"
-           "                    answer yes or no for every file\n"
-           "  --jobs N|auto     convert up to N files at once (auto: one for each core\n"
-           "                    this process may use); default 1, one after another\n"
-           "  --notices         print every notice: \"progress PERCENT ELAPSED ESTIMATED\"\n"
-           "                    or \"done STATUS some|none\"; with --jobs above 1 each line\n"
-           "                    ends with a blank and the input it concerns\n"
-           "  --no-inhibit      let the computer sleep or idle while converting (by default\n"
-           "                    it is kept awake through logind until the batch ends)\n"
-           "  --when-done ...   after a batch that ended by itself: suspend or power off the\n"
-           "                    computer through logind, after a countdown on standard error\n"
-           "                    that Ctrl+C cancels (default: nothing)\n"
-           "  --when-done-delay SECONDS\n"
-           "                    the countdown's length, 0 to 3600 (default 60)\n"
-           "  --print-command   print, for each file, the FFmpeg command that would be\n"
-           "                    launched for a new output, quoted for a POSIX shell, one file\n"
-           "                    a line; nothing is run and nothing is asked\n"
-           "  --list-profiles   print the built-in profiles, one a line:\n"
-           "                    category, caption, arguments and extension, separated by TABs\n"
-           "\n"
-           "The files are converted one after another (or up to N at once, started in\n"
-           "their order); the names of those that failed are printed at the end, in the\n"
-           "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
-           "set-up error, 130 stopped by Ctrl+C.\n";
+    //: The option names, their values in capitals and the words in quotes are typed as they
+    //: stand; the lines stay within 80 columns.
+    return Std(QCoreApplication::translate(
+        "kestrine::cli",
+        "Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)\n"
+        "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
+        "                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]\n"
+        "                   [--when-done-delay SECONDS] FILE...\n"
+        "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
+        "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
+        "       kestrine-cli --list-profiles\n"
+        "       kestrine-cli --version\n"
+        "\n"
+        "  --profile TEXT    a profile caption (see --list-profiles) or a manual profile\n"
+        "                    text such as \"ffmpeg -i %1 -vn -ab 128k %1.mp3\"\n"
+        "  --output-dir DIR  write the outputs into DIR\n"
+        "  --same-as-input   write each output beside its input\n"
+        "  --ffmpeg PATH     the FFmpeg program to run (default: \"ffmpeg\" beside\n"
+        "                    kestrine-cli, else on PATH)\n"
+        "  --overwrite ...   an existing output: ask on the terminal (default), or\n"
+        "                    answer yes or no for every file\n"
+        "  --jobs N|auto     convert up to N files at once (auto: one for each core\n"
+        "                    this process may use); default 1, one after another\n"
+        "  --notices         print every notice: \"progress PERCENT ELAPSED ESTIMATED\"\n"
+        "                    or \"done STATUS some|none\"; with --jobs above 1 each line\n"
+        "                    ends with a blank and the input it concerns\n"
+        "  --no-inhibit      let the computer sleep or idle while converting (by default\n"
+        "                    it is kept awake through logind until the batch ends)\n"
+        "  --when-done ...   after a batch that ended by itself: suspend or power off the\n"
+        "                    computer through logind, after a countdown on standard error\n"
+        "                    that Ctrl+C cancels (default: nothing)\n"
+        "  --when-done-delay SECONDS\n"
+        "                    the countdown's length, 0 to 3600 (default 60)\n"
+        "  --print-command   print, for each file, the FFmpeg command that would be\n"
+        "                    launched for a new output, quoted for a POSIX shell, one file\n"
+        "                    a line; nothing is run and nothing is asked\n"
+        "  --list-profiles   print the built-in profiles, one a line:\n"
+        "                    category, caption, arguments and extension, separated by TABs\n"
+        "\n"
+        "The files are converted one after another (or up to N at once, started in\n"
+        "their order); the names of those that failed are printed at the end, in the\n"
+        "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
+        "set-up error, 130 stopped by Ctrl+C.\n"));
 }
 
 std::optional<int> ParseJobs(std::string_view value) {
@@ -101,12 +115,14 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
                                 option == "--when-done-delay";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
-                error = option + " needs a value";
+                error = Std(QCoreApplication::translate("kestrine::cli", "%1 needs a value")
+                                .arg(Q(option)));
                 return std::nullopt;
             }
             value = args[++i];
         } else if (!takesValue && value) {
-            error = option + " takes no value";
+            error = Std(
+                QCoreApplication::translate("kestrine::cli", "%1 takes no value").arg(Q(option)));
             return std::nullopt;
         }
 
@@ -125,13 +141,18 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             else if (*value == "no")
                 options.overwrite = OverwriteAnswer::No;
             else {
-                error = "--overwrite takes ask, yes or no, not \"" + *value + "\"";
+                error = Std(QCoreApplication::translate(
+                                "kestrine::cli", "--overwrite takes ask, yes or no, not \"%1\"")
+                                .arg(Q(*value)));
                 return std::nullopt;
             }
         } else if (option == "--jobs") {
             const std::optional<int> jobs = ParseJobs(*value);
             if (!jobs) {
-                error = "--jobs takes a number of 1 or more, or auto, not \"" + *value + "\"";
+                error = Std(
+                    QCoreApplication::translate(
+                        "kestrine::cli", "--jobs takes a number of 1 or more, or auto, not \"%1\"")
+                        .arg(Q(*value)));
                 return std::nullopt;
             }
             options.jobs = *jobs;
@@ -145,14 +166,19 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             else if (*value == "poweroff")
                 options.whenDone = WhenDone::PowerOff;
             else {
-                error = "--when-done takes nothing, suspend or poweroff, not \"" + *value + "\"";
+                error = Std(QCoreApplication::translate(
+                                "kestrine::cli",
+                                "--when-done takes nothing, suspend or poweroff, not \"%1\"")
+                                .arg(Q(*value)));
                 return std::nullopt;
             }
         } else if (option == "--when-done-delay") {
             const std::optional<int> seconds = ParseSeconds(*value);
             if (!seconds) {
-                error =
-                    "--when-done-delay takes whole seconds from 0 to 3600, not \"" + *value + "\"";
+                error = Std(QCoreApplication::translate(
+                                "kestrine::cli",
+                                "--when-done-delay takes whole seconds from 0 to 3600, not \"%1\"")
+                                .arg(Q(*value)));
                 return std::nullopt;
             }
             options.whenDoneDelay = *seconds;
@@ -163,20 +189,22 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
         } else if (option == "--print-command") {
             options.printCommand = true;
         } else {
-            error = "unknown option " + arg;
+            error =
+                Std(QCoreApplication::translate("kestrine::cli", "unknown option %1").arg(Q(arg)));
             return std::nullopt;
         }
     }
     if (!profileGiven) {
-        error = "--profile is missing";
+        error = Std(QCoreApplication::translate("kestrine::cli", "--profile is missing"));
         return std::nullopt;
     }
     if (options.outputDir.has_value() == options.sameAsInput) {
-        error = "give either --output-dir DIR or --same-as-input";
+        error = Std(QCoreApplication::translate("kestrine::cli",
+                                                "give either --output-dir DIR or --same-as-input"));
         return std::nullopt;
     }
     if (options.files.empty()) {
-        error = "no files to convert";
+        error = Std(QCoreApplication::translate("kestrine::cli", "no files to convert"));
         return std::nullopt;
     }
     return options;

@@ -8,6 +8,8 @@
 #include "platform/FileInUse.h"
 #include "platform/Notice.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -50,8 +52,11 @@ std::optional<std::int64_t> LastPosition(std::string_view text) {
     return seconds;
 }
 
-constexpr std::string_view kStdOutRead = "Error reading STDOUT pipe : ";
-constexpr std::string_view kStdErrRead = "Error reading STDERR pipe : ";
+// Each is followed directly by the system's error number.
+constexpr const char* kStdOutRead =
+    QT_TRANSLATE_NOOP("kestrine::ConvertProcess", "Error reading STDOUT pipe : ");
+constexpr const char* kStdErrRead =
+    QT_TRANSLATE_NOOP("kestrine::ConvertProcess", "Error reading STDERR pipe : ");
 
 } // namespace
 
@@ -553,7 +558,9 @@ void TConvertProcess::ReadPipe(int stream, std::int32_t available) {
         DropChild();
         ClosePipes();
         NotifyFinished(kStatusDone, {.kind = TFailureKind::PipeFailed});
-        throw Exception(std::string(stream == 1 ? kStdOutRead : kStdErrRead) +
+        throw Exception(QCoreApplication::translate("kestrine::ConvertProcess",
+                                                    stream == 1 ? kStdOutRead : kStdErrRead)
+                            .toStdString() +
                         std::to_string(static_cast<unsigned>(error)));
     }
     if (hooks_.OutputObserver && got > 0)

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -17,16 +18,26 @@ QString DefaultErrorBoxText(const QString& message) {
 
 namespace {
 
+QString& ErrorBoxCaption() {
+    static QString caption;
+    return caption;
+}
+
 MessageRequest DefaultErrorBox(const QString& message) {
     MessageRequest request;
     request.text = DefaultErrorBoxText(message);
-    request.caption = QApplication::applicationDisplayName();
+    request.caption =
+        ErrorBoxCaption().isEmpty() ? QApplication::applicationDisplayName() : ErrorBoxCaption();
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Error;
     return request;
 }
 
 } // namespace
+
+void SetErrorBoxCaption(const QString& caption) {
+    ErrorBoxCaption() = caption;
+}
 
 void ShowDefaultErrorBox(const QString& message) {
     ShowMessage(DefaultErrorBox(message));
@@ -58,7 +69,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowDefaultErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowDefaultErrorBox(QStringLiteral("Unknown error"));
+        ShowDefaultErrorBox(QCoreApplication::translate("platform::Application", "Unknown error"));
     }
     return false;
 }

@@ -16,6 +16,10 @@ namespace platform {
 // sorts after "." (an empty message stays empty).
 QString DefaultErrorBoxText(const QString& message);
 
+// The caption of the default error box: the program's title in the user's language. Until it is
+// set, the application's display name.
+void SetErrorBoxCaption(const QString& caption);
+
 // Shows the default error box: the text above, an error icon, the application title as caption.
 void ShowDefaultErrorBox(const QString& message);
 // The same box without waiting for it (OpenMessage): done runs once it has been closed.

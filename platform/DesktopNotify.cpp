@@ -4,6 +4,7 @@
 #include "platform/Bus.h"
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -41,7 +42,8 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body, const 
     }
     QStringList actions;
     if (!folder.isEmpty())
-        actions << kOpenFolder << QStringLiteral("Open folder");
+        actions << kOpenFolder
+                << QCoreApplication::translate("platform::DesktopNotifier", "Open folder");
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
     QDBusMessage call =

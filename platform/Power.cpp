@@ -2,6 +2,7 @@
 
 #include "platform/Bus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -140,9 +141,10 @@ void RequestPowerAction(PowerAction action, QObject* context,
         return;
     std::optional<QDBusConnection> bus = SystemBus();
     if (!bus || !bus->isConnected()) {
-        const QString error = bus && bus->lastError().isValid()
-                                  ? bus->lastError().message()
-                                  : QStringLiteral("No system bus answers.");
+        const QString error =
+            bus && bus->lastError().isValid()
+                ? bus->lastError().message()
+                : QCoreApplication::translate("platform::Power", "No system bus answers.");
         QTimer::singleShot(0, context, [done, error] { done(error); });
         return;
     }

@@ -29,10 +29,6 @@ ShellHook& Hook() {
     return hook;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("platform::Shell", text);
-}
-
 // A started opener, until it has ended: reports a failure in time, then reaps it. Parented to
 // the application; an opener still running when the program ends is left to the system (its
 // own children, the browser or file manager, are not ours to end).
@@ -69,7 +65,9 @@ private:
         const QString why =
             status.exitCode >= 0
                 ? OpenerFailure(status.exitCode)
-                : Tr("the program that opens it was ended by signal %1").arg(status.signal);
+                : QCoreApplication::translate("platform::Shell",
+                                              "the program that opens it was ended by signal %1")
+                      .arg(status.signal);
         if (inTime && !why.isEmpty() && failed_ && (!hasContext_ || !context_.isNull()))
             failed_(why);
         deleteLater();
@@ -126,7 +124,7 @@ bool Open(const ShellRequest& request, QObject* context, const ShellFailed& fail
         taken = StartOpener(target, context, failed) || QDesktopServices::openUrl(url);
     }
     if (!taken && failed)
-        failed(Tr("no program is set to open it"));
+        failed(QCoreApplication::translate("platform::Shell", "no program is set to open it"));
     return taken;
 }
 
@@ -137,13 +135,15 @@ QString OpenerFailure(int exitCode) {
     case 0:
         return {};
     case 2:
-        return Tr("it does not exist");
+        return QCoreApplication::translate("platform::Shell", "it does not exist");
     case 3:
-        return Tr("no program is set to open it");
+        return QCoreApplication::translate("platform::Shell", "no program is set to open it");
     case 4:
-        return Tr("the program that opens it failed");
+        return QCoreApplication::translate("platform::Shell", "the program that opens it failed");
     default:
-        return Tr("the program that opens it ended with status %1").arg(exitCode);
+        return QCoreApplication::translate("platform::Shell",
+                                           "the program that opens it ended with status %1")
+            .arg(exitCode);
     }
 }
 

@@ -18,6 +18,9 @@ packages=(
     fonts-dejavu-core # a sans-serif font for the forms, also headless
     fonts-dejavu-extra # its condensed cut, which keeps the forms' texts inside their places
     qt6-svg-dev    # the forms' pictures and skin are SVG files drawn at run time
+    qt6-tools-dev  # the translations: CMake's qt_add_translations ...
+    qt6-l10n-tools # ... with lupdate and lrelease
+    qt6-translations-l10n # Qt's own texts (the boxes' buttons, the file dialog) in the user's language
     libgtest-dev   # GoogleTest for the unit tests
     clang-format   # the format check that runs with the tests
     clang          # make fuzz: libFuzzer targets

@@ -3,6 +3,7 @@
 #include "ui_About.h"
 
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "ui/Global.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
@@ -43,7 +44,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::FormShow() {
-    ui->Label1->setText(ToQt(strings::kAppTitle));
+    ui->Label1->setText(ToQt(TableText(strings::kAppTitle)));
     ui->Label1->adjustSize();
 }
 

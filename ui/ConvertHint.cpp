@@ -33,7 +33,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, TBatchController& batch)
     for (QLabel* label : {ui->Label5, ui->lTimeElapsed, ui->Label6, ui->lTimeEstimated})
         label->adjustSize();
     connect(ui->bStop, &QPushButton::clicked, this, &TfrmConvert::bStopClick);
-    setWindowTitle(ToQt(strings::kAppTitle));
+    setWindowTitle(ToQt(TableText(strings::kAppTitle)));
 
     connect(&batch_, &TBatchController::FileStarted, this, &TfrmConvert::StartStep);
     connect(&batch_, &TBatchController::FileProgress, this, &TfrmConvert::WMConvertInfo);
@@ -84,7 +84,7 @@ void TfrmConvert::ShowName(const QString& name) {
 }
 
 void TfrmConvert::ShowCounter() {
-    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + batch_.Queue().Counter()));
+    setWindowTitle(ToQt(TableText(strings::kAppTitle) + " " + batch_.Queue().Counter()));
 }
 
 void TfrmConvert::StartStep(std::int32_t index) {
@@ -105,7 +105,7 @@ void TfrmConvert::ShowWhole() {
     for (const std::int32_t index : batch_.Converting())
         names << PathToQt(ExtractFileName(batch_.OutputOf(index)));
     ShowName(names.join(QStringLiteral(", ")));
-    setWindowTitle(ToQt(std::string(strings::kAppTitle) + " " + batch_.Queue().DoneCounter()));
+    setWindowTitle(ToQt(TableText(strings::kAppTitle) + " " + batch_.Queue().DoneCounter()));
     ui->suiProgressBar2->setValue(static_cast<int>(batch_.WholeFraction() * 100));
     ui->lTimeElapsed->setText(ToQt(MinutesSeconds(batch_.ElapsedSec())));
     ui->lTimeEstimated->setText(ToQt(MinutesSeconds(batch_.EstimatedSec())));
@@ -132,7 +132,7 @@ void TfrmConvert::WMConvertInfo(std::int32_t, const TProcessInfo& info) {
 }
 
 void TfrmConvert::AskOverwrite(const std::string& output) {
-    OpenAppMessage(this, PathToQt(output) + ToQt(strings::kOverwriteQuestion),
+    OpenAppMessage(this, PathToQt(output) + ToQt(TableText(strings::kOverwriteQuestion)),
                    platform::MessageIcon::Information, platform::MessageButtons::YesNo, {},
                    [this](platform::MessageAnswer answer) {
                        batch_.AnswerOverwrite(answer != platform::MessageAnswer::No);
@@ -141,8 +141,8 @@ void TfrmConvert::AskOverwrite(const std::string& output) {
 
 void TfrmConvert::TellInUse(const std::string& output) {
     // The batch goes on once the message has been read.
-    OpenAppMessage(this, PathToQt(output) + ToQt(strings::kFileInUse), platform::MessageIcon::Error,
-                   platform::MessageButtons::Ok, {},
+    OpenAppMessage(this, PathToQt(output) + ToQt(TableText(strings::kFileInUse)),
+                   platform::MessageIcon::Error, platform::MessageButtons::Ok, {},
                    [this](platform::MessageAnswer) { batch_.Acknowledge(); });
 }
 

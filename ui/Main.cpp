@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/Paths.h"
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "engine/ConvertProcess.h"
 #include "platform/DesktopNotify.h"
 #include "platform/FileInUse.h"
@@ -74,12 +75,12 @@ TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     BuildProfileMenu();
     BuildAdvancedMenu();
 
-    aTotal = new QAction(QStringLiteral("Popup Profile Menu"), this);
+    aTotal = new QAction(tr("Popup Profile Menu"), this);
     aTotal->setObjectName(QStringLiteral("aTotal"));
     aTotal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(aTotal);
     // The Advanced menu's shortcut.
-    Action1 = new QAction(QStringLiteral("Advanced"), this);
+    Action1 = new QAction(tr("Advanced"), this);
     Action1->setObjectName(QStringLiteral("Action1"));
     Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     addAction(Action1);
@@ -129,27 +130,29 @@ void TfrmMain::BuildProfileMenu() {
     pmType = new QMenu(this);
     pmType->setObjectName(QStringLiteral("pmType"));
     pmType->setAccessibleName(tr("Profile list"));
+    // The menu speaks the user's language; each profile item holds the English caption, the
+    // profile text, as its data.
     for (std::string_view category : CatalogueCategories()) {
-        QMenu* sub = pmType->addMenu(ToQt(category));
+        QMenu* sub = pmType->addMenu(CatalogueText(category));
         sub->setAccessibleName(sub->title());
         for (const Profile& row : Catalogue()) {
             if (row.category == category)
-                sub->addAction(ToQt(row.caption));
+                sub->addAction(CatalogueText(row.caption))->setData(ToQt(row.caption));
         }
     }
     pmType->addSeparator();
-    miManualConvert = pmType->addAction(QStringLiteral("Manual conversion"));
+    miManualConvert = pmType->addAction(tr("Manual conversion"));
     miManualConvert->setObjectName(QStringLiteral("miManualConvert"));
-    miManualConvert->setStatusTip(QStringLiteral("Asks for the insertion of parameters"));
-    miManualConvert->setToolTip(QStringLiteral("Asks for the insertion of parameters"));
+    miManualConvert->setStatusTip(tr("Asks for the insertion of parameters"));
+    miManualConvert->setToolTip(miManualConvert->statusTip());
 }
 
 void TfrmMain::BuildAdvancedMenu() {
     suiPopupMenu1 = new QMenu(this);
     suiPopupMenu1->setObjectName(QStringLiteral("suiPopupMenu1"));
     suiPopupMenu1->setAccessibleName(tr("Advanced"));
-    auto addItem = [this](const char* name, const char* caption, void (TfrmMain::*handler)()) {
-        QAction* item = suiPopupMenu1->addAction(QString::fromLatin1(caption));
+    auto addItem = [this](const char* name, const QString& caption, void (TfrmMain::*handler)()) {
+        QAction* item = suiPopupMenu1->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, handler);
         return item;
@@ -157,22 +160,22 @@ void TfrmMain::BuildAdvancedMenu() {
     auto addSeparator = [this](const char* name) {
         suiPopupMenu1->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
-    addItem("Homepage1", "&Home Page", &TfrmMain::Homepage1Click);
+    addItem("Homepage1", tr("&Home Page"), &TfrmMain::Homepage1Click);
     addSeparator("N1");
     UseanotherFFMpeg1 =
-        addItem("UseanotherFFMpeg1", "&Use another FFmpeg", &TfrmMain::UseanotherFFMpeg1Click);
+        addItem("UseanotherFFMpeg1", tr("&Use another FFmpeg"), &TfrmMain::UseanotherFFMpeg1Click);
     // The check mark shows that a chosen FFmpeg is in use; only the handlers set it.
     UseanotherFFMpeg1->setCheckable(true);
     BuildJobsMenu(suiPopupMenu1);
     BuildWhenDoneMenu(suiPopupMenu1);
     addSeparator("N3");
-    addItem("Donate1", "&Donate", &TfrmMain::Donate1Click);
+    addItem("Donate1", tr("&Donate"), &TfrmMain::Donate1Click);
     addSeparator("N2");
-    addItem("About1", "&About...", &TfrmMain::About1Click);
+    addItem("About1", tr("&About..."), &TfrmMain::About1Click);
 }
 
 void TfrmMain::BuildJobsMenu(QMenu* menu) {
-    QMenu* sub = menu->addMenu(QStringLiteral("Files at &once"));
+    QMenu* sub = menu->addMenu(tr("Files at &once"));
     sub->setObjectName(QStringLiteral("miJobs"));
     sub->setAccessibleName(tr("Files at once"));
     sub->menuAction()->setObjectName(QStringLiteral("Jobs1"));
@@ -181,12 +184,12 @@ void TfrmMain::BuildJobsMenu(QMenu* menu) {
         const char* name;
         const char* caption;
         int value;
-    } choices[] = {{"Jobs1File", "&One at a time", 1},
-                   {"Jobs2Files", "&2 at once", 2},
-                   {"Jobs4Files", "&4 at once", 4},
-                   {"JobsAllCores", "&All cores", kJobsAllCores}};
+    } choices[] = {{"Jobs1File", QT_TR_NOOP("&One at a time"), 1},
+                   {"Jobs2Files", QT_TR_NOOP("&2 at once"), 2},
+                   {"Jobs4Files", QT_TR_NOOP("&4 at once"), 4},
+                   {"JobsAllCores", QT_TR_NOOP("&All cores"), kJobsAllCores}};
     for (const auto& choice : choices) {
-        QAction* item = sub->addAction(QString::fromLatin1(choice.caption));
+        QAction* item = sub->addAction(tr(choice.caption));
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         group->addAction(item);
@@ -203,7 +206,7 @@ void TfrmMain::BuildJobsMenu(QMenu* menu) {
 
 void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
     menu->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QMenu* sub = menu->addMenu(QStringLiteral("When the batch ends"));
+    QMenu* sub = menu->addMenu(tr("When the batch ends"));
     sub->setObjectName(QStringLiteral("pmWhenDone"));
     sub->setAccessibleName(sub->title());
     sub->menuAction()->setObjectName(QStringLiteral("miWhenDone"));
@@ -211,10 +214,10 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
     group->setExclusive(true);
     using platform::PowerAction;
     for (const auto& [name, caption, action] :
-         {std::tuple{"miDoNothing", "Do nothing", PowerAction::None},
-          std::tuple{"miSuspend", "Suspend", PowerAction::Suspend},
-          std::tuple{"miPowerOff", "Power off", PowerAction::PowerOff}}) {
-        QAction* item = sub->addAction(QString::fromLatin1(caption));
+         {std::tuple{"miDoNothing", QT_TR_NOOP("Do nothing"), PowerAction::None},
+          std::tuple{"miSuspend", QT_TR_NOOP("Suspend"), PowerAction::Suspend},
+          std::tuple{"miPowerOff", QT_TR_NOOP("Power off"), PowerAction::PowerOff}}) {
+        QAction* item = sub->addAction(tr(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
         item->setChecked(action == batch_.WhenDone());
@@ -225,7 +228,7 @@ void TfrmMain::BuildWhenDoneMenu(QMenu* menu) {
 }
 
 void TfrmMain::FormCreate() {
-    setWindowTitle(ToQt(strings::kAppTitle));
+    setWindowTitle(ToQt(TableText(strings::kAppTitle)));
     TSettings stored;
     LoadOrSaveSettings(stored, true);
     ShowSettings(stored);
@@ -320,11 +323,12 @@ std::string TfrmMain::OutputFolderText() const {
 }
 
 std::string TfrmMain::ProfileText() const {
-    return FromQt(ui->fpType->text());
+    return profileText_;
 }
 
 void TfrmMain::SetProfileText(const std::string& text) {
-    ui->fpType->SetValue(ToQt(text));
+    profileText_ = text;
+    ui->fpType->SetValue(ProfileShown(text));
     RefreshExtLabel();
 }
 
@@ -368,7 +372,13 @@ void TfrmMain::fpTypeClick() {
 }
 
 void TfrmMain::TypeMenuClick(QAction* item) {
-    SetProfileText(ProfileTextFromMenuCaption(FromQt(item->text())));
+    // The caption, its first "&" dropped (a desktop may have put one in for a shortcut). An item
+    // of the catalogue shows it in the user's language and holds it in English: the English
+    // caption is the profile text, in every language.
+    const std::string shown = ProfileTextFromMenuCaption(FromQt(item->text()));
+    const QString english = item->data().toString();
+    const bool catalogue = !english.isEmpty() && ToQt(shown) == CatalogueText(FromQt(english));
+    SetProfileText(catalogue ? FromQt(english) : shown);
 }
 
 void TfrmMain::cbSameInputClick() {
@@ -426,7 +436,7 @@ void TfrmMain::bBrowserClick() {
     std::string folder = OutputFolderText();
     if (!DirectoryExists(folder))
         folder.clear();
-    if (!BrowseForFolder(std::string(strings::kSelectOutputDir), std::string(), folder))
+    if (!BrowseForFolder(TableText(strings::kSelectOutputDir), std::string(), folder))
         return;
     ui->eOutputFolder->setText(PathToQt(folder));
     outputDir_ = OutputFolderText();
@@ -441,7 +451,8 @@ void TfrmMain::bShowFilesClick() {
         OpenFolderOrSay(this, outputDir_);
         return;
     }
-    ShowAppMessage(this, PathToQt(outputDir_) + ToQt(",") + ToQt(strings::kOutputDirMissing),
+    ShowAppMessage(this,
+                   PathToQt(outputDir_) + ToQt(",") + ToQt(TableText(strings::kOutputDirMissing)),
                    platform::MessageIcon::Error);
 }
 

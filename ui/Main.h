@@ -176,6 +176,9 @@ private:
     QMenu* suiPopupMenu1 = nullptr;
     QAction* UseanotherFFMpeg1 = nullptr;
 
+    // The profile text, in English as the settings store it; fpType shows it in the user's
+    // language.
+    std::string profileText_;
     std::string sameInputDir_;
     std::string lastInputDir_;
     std::string outputDir_;

@@ -78,9 +78,9 @@ bool TfrmMain::ConvertChecks() {
     if (!SameInput()) {
         outputDir_ = OutputFolderText();
         if (!DirectoryExists(outputDir_)) {
-            const QString question = PathToQt(outputDir_) + ToQt(",") +
-                                     ToQt(strings::kOutputDirMissing) + QLatin1Char('\n') +
-                                     ToQt(strings::kCreateDirQuestion);
+            const QString question =
+                PathToQt(outputDir_) + ToQt(",") + ToQt(TableText(strings::kOutputDirMissing)) +
+                QLatin1Char('\n') + ToQt(TableText(strings::kCreateDirQuestion));
             if (ShowAppMessage(this, question, platform::MessageIcon::Information,
                                platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
                 return false;
@@ -89,12 +89,14 @@ bool TfrmMain::ConvertChecks() {
         }
     }
     if (ProfileText().empty()) {
-        ShowAppMessage(this, ToQt(strings::kChooseFormat), platform::MessageIcon::Information);
+        ShowAppMessage(this, ToQt(TableText(strings::kChooseFormat)),
+                       platform::MessageIcon::Information);
         return false;
     }
     if (!useDefaultFFmpeg_ && !platform::FileExists(anotherFFmpegPath_)) {
         ShowAppMessage(this,
-                       PathToQt(anotherFFmpegPath_) + ToQt(". ") + ToQt(strings::kFFmpegMissing),
+                       PathToQt(anotherFFmpegPath_) + ToQt(". ") +
+                           ToQt(TableText(strings::kFFmpegMissing)),
                        platform::MessageIcon::Information);
         return false;
     }
@@ -125,7 +127,7 @@ void TfrmMain::ConnectBatch() {
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     connect(&batch_, &TBatchController::NotifyRequested, this, [this] {
         const TBatchQueue& queue = batch_.Queue();
-        notifier_->Notify(ToQt(strings::kAppTitle),
+        notifier_->Notify(ToQt(TableText(strings::kAppTitle)),
                           ToQt(SummaryText(queue.ConvertedCount, queue.Failures.size())),
                           PathToQt(batch_.Settings().SameInput ? sameInputDir_ : outputDir_));
     });
@@ -144,8 +146,8 @@ void TfrmMain::ConnectBatch() {
                     return;
                 OpenAppMessage(this,
                                (action == platform::PowerAction::Suspend
-                                    ? QStringLiteral("The computer could not be suspended.")
-                                    : QStringLiteral("The computer could not be powered off.")) +
+                                    ? tr("The computer could not be suspended.")
+                                    : tr("The computer could not be powered off.")) +
                                    QLatin1Char('\n') + error,
                                platform::MessageIcon::Error);
             });
@@ -195,9 +197,9 @@ void TfrmMain::bConvertClick() {
             openDialogFolder_ = PathToQt(lastInputDir_);
         platform::OpenFilesRequest request;
         request.owner = this;
-        request.title = QStringLiteral("Select one or more video files");
+        request.title = tr("Select one or more video files");
         request.startFolder = openDialogFolder_;
-        request.filter = QStringLiteral("All files (*)");
+        request.filter = tr("All files (*)");
         request.multiple = true;
         const QStringList picked = platform::GetOpenFileNames(request);
         if (picked.isEmpty())

@@ -3,6 +3,7 @@
 #include "ui_ManualConvert.h"
 
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
@@ -118,7 +119,7 @@ void TfrmManualConvert::bOKClick() {
         accept();
         return;
     case ManualFieldsVerdict::Empty:
-        why = ToQt(strings::kCheckParameters);
+        why = ToQt(TableText(strings::kCheckParameters));
         break;
     case ManualFieldsVerdict::NotInForm:
         why = tr("A whole command is taken in this form only: ffmpeg -i %1 OPTIONS %1.EXTENSION "

@@ -1,6 +1,10 @@
 #include "ui/Messages.h"
 
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
+#include "profiles/Catalogue.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QWidget>
@@ -13,6 +17,19 @@ QString ToQt(std::string_view text) {
 
 std::string FromQt(const QString& text) {
     return text.toStdString();
+}
+
+QString CatalogueText(std::string_view text) {
+    // The catalogue's texts are literals, so each view ends in a NUL.
+    return QCoreApplication::translate("kestrine::Catalogue", text.data());
+}
+
+QString ProfileShown(const std::string& profileText) {
+    for (const Profile& row : Catalogue()) {
+        if (row.caption == profileText)
+            return CatalogueText(row.caption);
+    }
+    return ToQt(profileText);
 }
 
 QString PathToQt(const std::string& path) {
@@ -30,7 +47,7 @@ platform::MessageRequest AppMessage(QWidget* owner, const QString& text, platfor
     platform::MessageRequest request;
     request.owner = owner;
     request.text = text;
-    request.caption = ToQt(strings::kAppTitle);
+    request.caption = ToQt(TableText(strings::kAppTitle));
     request.buttons = buttons;
     request.icon = icon;
     request.detailedText = details;

@@ -21,6 +21,12 @@ namespace kestrine {
 QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 
+// A category or caption of the profile catalogue (one of its literals) in the user's language.
+QString CatalogueText(std::string_view text);
+// What the profile panel shows of a profile text: a catalogue caption in the user's language,
+// any other text (a manual profile, a text the catalogue does not hold) as it is.
+QString ProfileShown(const std::string& profileText);
+
 // A path in its file-system bytes to and from Qt.
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);

@@ -7,6 +7,8 @@
 #include "platform/IniFile.h"
 #include "ui/Global.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 
@@ -79,7 +81,11 @@ void LoadOrSaveSettings(TSettings& settings, bool load) {
     if (const int jobs = settings.Jobs; jobs != 1 || !ini.ReadString(kSection, kJobs, "").empty())
         Write(ini, kJobs, jobs == kJobsAllCores ? kJobsAuto : std::to_string(jobs), failed);
     if (failed)
-        throw Exception("Unable to write to " + ini.FileName());
+        //: Followed directly by the path of the settings file.
+        throw Exception(
+            QCoreApplication::translate("kestrine::SettingsStore", "Unable to write to ")
+                .toStdString() +
+            ini.FileName());
 }
 
 } // namespace kestrine

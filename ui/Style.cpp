@@ -84,6 +84,13 @@ void DressForm(QWidget* form) {
     InstallAccessibleFactory();
     form->setFont(FormFont());
     form->setStyleSheet(FormStyleSheet());
+    // A dialog's controls are made under its owner's style sheet, before the dialog has its font:
+    // they take the toolkit's font then, and keep it. They take the form's, except those that
+    // the form's description gives a font of their own.
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetFont))
+            child->setFont(form->font());
+    }
     if (auto* dialog = qobject_cast<QDialog*>(form))
         dialog->installEventFilter(new CentreOnShow(dialog));
 }

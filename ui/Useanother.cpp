@@ -4,6 +4,7 @@
 
 #include "base/Paths.h"
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "platform/FileDialog.h"
 #include "platform/FileInUse.h"
 #include "ui/Messages.h"
@@ -101,7 +102,8 @@ void TfrmUseFFmpeg::bOKClick() {
         accept();
         return;
     }
-    ShowAppMessage(this, ToQt(strings::kFFmpegMissing), platform::MessageIcon::Information);
+    ShowAppMessage(this, ToQt(TableText(strings::kFFmpegMissing)),
+                   platform::MessageIcon::Information);
 }
 
 } // namespace kestrine

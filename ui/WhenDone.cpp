@@ -1,6 +1,7 @@
 #include "ui/WhenDone.h"
 
 #include "base/Strings.h"
+#include "batch/BatchTexts.h"
 #include "ui/Messages.h"
 #include "ui/Style.h"
 
@@ -18,11 +19,11 @@ TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, in
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       action(powerAction), left(seconds) {
     setObjectName(QStringLiteral("frmWhenDone"));
-    setWindowTitle(ToQt(strings::kAppTitle));
+    setWindowTitle(ToQt(TableText(strings::kAppTitle)));
     DressForm(this);
     lCountdown = new QLabel(Text(action, left), this);
     lCountdown->setObjectName(QStringLiteral("lCountdown"));
-    bCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bCancel = new QPushButton(tr("Cancel"), this);
     bCancel->setObjectName(QStringLiteral("bCancel"));
     bCancel->setFixedSize(80, 23);
     bCancel->setDefault(true);
@@ -40,12 +41,9 @@ TfrmWhenDone::TfrmWhenDone(QWidget* owner, platform::PowerAction powerAction, in
 }
 
 QString TfrmWhenDone::Text(platform::PowerAction action, int seconds) {
-    const QString what = action == platform::PowerAction::PowerOff ? QStringLiteral("powered off")
-                                                                   : QStringLiteral("suspended");
-    return QStringLiteral("The computer will be %1 in %2 %3.")
-        .arg(what)
-        .arg(seconds)
-        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+    if (action == platform::PowerAction::PowerOff)
+        return tr("The computer will be powered off in %n second(s).", nullptr, seconds);
+    return tr("The computer will be suspended in %n second(s).", nullptr, seconds);
 }
 
 void TfrmWhenDone::SetSecondsLeft(int seconds) {

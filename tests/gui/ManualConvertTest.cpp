@@ -2,6 +2,7 @@
 // preview and the check on OK.
 
 #include "ui/ManualConvert.h"
+#include "CaptionsFit.h"
 #include "base/Strings.h"
 #include "platform/MessageBox.h"
 #include "ui/Useanother.h"
@@ -281,37 +282,6 @@ TEST(ManualConvertDialog, OpensCentredOverItsOwner) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_LE(std::abs(form.geometry().center().x() - owner.geometry().center().x()), 1);
     EXPECT_LE(std::abs(form.geometry().center().y() - owner.geometry().center().y()), 1);
-}
-
-// Every caption shows whole, by the metrics of the font it is drawn in: a group box's caption,
-// where the style puts it, ends inside the box with as much frame line after it as before it;
-// a label's or a check box's text fits the control, and the control its parent.
-void ExpectCaptionsFit(QWidget* form) {
-    for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
-        if (box->title().isEmpty())
-            continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.textAlignment = box->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, box);
-        const int text = box->fontMetrics().horizontalAdvance(box->title());
-        EXPECT_LE(label.left() + text + label.left(), box->width()) << box->title().toStdString();
-        EXPECT_TRUE(form->rect().contains(QRect(box->mapTo(form, QPoint(0, 0)), box->size())))
-            << box->title().toStdString();
-    }
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->pixmap().isNull() == false)
-            continue;
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-            << label->text().toStdString();
-        EXPECT_LE(label->geometry().right(), label->parentWidget()->width() - 1)
-            << label->text().toStdString();
-    }
-    for (QCheckBox* box : form->findChildren<QCheckBox*>())
-        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
 }
 
 TEST(ManualConvertDialog, EveryCaptionFitsItsBox) {

@@ -1,6 +1,9 @@
 // main() for test programs that need a Qt application object: a QApplication on the headless
 // platform, then every GoogleTest case. What the program keeps in the user's cache folder (what
-// an FFmpeg offers) goes to the build folder instead.
+// an FFmpeg offers) goes to the build folder instead. The texts are the English ones, whatever
+// language the machine running the tests is set to.
+
+#include "platform/Translations.h"
 
 #include <QApplication>
 
@@ -13,6 +16,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CACHE_HOME", KESTRINE_TEST_CACHE_HOME);
 #endif
     QApplication app(argc, argv);
+    platform::InstallTranslations({QStringLiteral("en")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
