@@ -5,411 +5,411 @@
     <name>TfrmAbout</name>
     <message>
         <source>About Kestrine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kestrine</translation>
     </message>
     <message>
         <source>Version: 1.1   Build 20130125</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : 1.1   Build 20130125</translation>
     </message>
     <message>
         <source>Email: support@kestrine.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : support@kestrine.example</translation>
     </message>
     <message>
         <source>Opens the product home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page d’accueil du logiciel</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmConvert</name>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>%v%</source>
         <extracomment>%v is the progress of the file in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v %</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé : </translation>
     </message>
     <message>
         <source>Time estimated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Convert video files between with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir des vidéos et des sons avec FFmpeg</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour…</translation>
     </message>
     <message>
         <source>1. Click &apos;Output Format:&apos; combobox to choose an output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Cliquez sur « Format : » pour choisir un format de sortie.</translation>
     </message>
     <message>
         <source>2. Click &apos;Convert...&apos; button to select one or more files and start converting.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cliquez sur « Convertir… » pour choisir des fichiers et lancer la conversion.</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>&apos;Ctrl + P&apos; to popup the profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>« Ctrl + P » affiche la liste des profils</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier cible :</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Select folder for output files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des fichiers de sortie</translation>
     </message>
     <message>
         <source>Same as the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le fichier source</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Click to popup the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour afficher le menu</translation>
     </message>
     <message>
         <source>Click to popup the menu (Ctrl + A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour afficher le menu (Ctrl + A)</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir…</translation>
     </message>
     <message>
         <source>Select one or more video files and start converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un ou plusieurs fichiers vidéo et lancer la conversion</translation>
     </message>
     <message>
         <source>Show Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers…</translation>
     </message>
     <message>
         <source>Open Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de destination</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exit the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le logiciel</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu des profils</translation>
     </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion manuelle</translation>
     </message>
     <message>
         <source>Please input the command line and output file extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la ligne de commande et l’extension du fichier de sortie :</translation>
     </message>
     <message>
         <source>The software will use the following (Read Only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel utilisera la commande suivante (lecture seule) :</translation>
     </message>
     <message>
         <source>-i = Input file (%1 it&apos;s the file selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>-i = fichier source (%1 est le fichier choisi)</translation>
     </message>
     <message>
         <source>-s = Video size (Width x Height)</source>
-        <translation type="unfinished"></translation>
+        <translation>-s = taille de l’image (largeur x hauteur)</translation>
     </message>
     <message>
         <source>-r = Video frame rate (Fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>-r = fréquence d’images (i/s)</translation>
     </message>
     <message>
         <source>-b = Video bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-b = débit vidéo (bit/s)</translation>
     </message>
     <message>
         <source>-ar = Audio sample rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ar = fréquence d’échantillonnage audio (Hz)</translation>
     </message>
     <message>
         <source>-ab = Audio bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ab = débit audio (bit/s)</translation>
     </message>
     <message>
         <source>-ac = Audio channels (1 mono, 2 stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ac = canaux audio (1 mono, 2 stéréo)</translation>
     </message>
     <message>
         <source>%1.xxx = Output file (.xxx the format to convert!)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.xxx = fichier de sortie (.xxx : le format visé)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Command Line (no -i or output file):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de commande (sans -i ni sortie) :</translation>
     </message>
     <message>
         <source>Output File Extension (no &quot;.&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension (sans « . »)</translation>
     </message>
 </context>
 <context>
     <name>TfrmUseFFmpeg</name>
     <message>
         <source>Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un autre FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défaut</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select FFmpeg path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de FFmpeg</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Don&apos;t use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
     <name>kestrine::BatchTexts</name>
     <message>
         <source>The output would be the input file itself; FFmpeg would destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie serait le fichier source lui-même ; FFmpeg le détruirait.</translation>
     </message>
     <message>
         <source>The existing output file was kept (not overwritten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie existant a été conservé (non écrasé).</translation>
     </message>
     <message>
         <source>The output file is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie est en cours d’utilisation.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe pas.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>Not converted: FFmpeg could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non converti : FFmpeg n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>It is not a media file FFmpeg can read, or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier multimédia lisible par FFmpeg, ou il est endommagé.</translation>
     </message>
     <message>
         <source>FFmpeg cannot decode what the file holds: it does not know its compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg ne sait pas décoder le contenu du fichier : il ne connaît pas son codec.</translation>
     </message>
     <message>
         <source>The file has no stream that this profile can convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun flux que ce profil peut convertir.</translation>
     </message>
     <message>
         <source>The file has no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas de son.</translation>
     </message>
     <message>
         <source>The file has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas d’image.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks an encoder that the profile asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque à ce FFmpeg un encodeur demandé par le profil.</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce FFmpeg n’a pas d’encodeur « %1 ».</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder and no other %2 encoder to use instead.</source>
         <extracomment>%1 names the encoder, %2 the format it writes (&quot;AAC&quot;, &quot;MP3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce FFmpeg n’a pas d’encodeur « %1 », ni d’autre encodeur %2 pour le remplacer.</translation>
     </message>
     <message>
         <source>Too many parts of the input could not be decoded (FFmpeg&apos;s exit status 69). What FFmpeg converted was kept; it may have gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de parties de la source n’ont pas pu être décodées (code de sortie 69 de FFmpeg). Ce que FFmpeg a converti a été conservé ; il peut y avoir des trous.</translation>
     </message>
     <message>
         <source>The input seems cut short or damaged: FFmpeg read about %1% of its length. What FFmpeg converted was kept; the rest is missing.</source>
         <extracomment>%1 is a percentage, followed by &quot;%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La source semble tronquée ou endommagée : FFmpeg en a lu environ %1 % de la durée. Ce que FFmpeg a converti a été conservé ; le reste manque.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>The output folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier de sortie.</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sortie n’existe pas.</translation>
     </message>
     <message>
         <source>The output file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier de sortie.</translation>
     </message>
     <message>
         <source>A file of the output&apos;s name appeared during the conversion; it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier portant le nom de la sortie est apparu pendant la conversion ; il a été conservé.</translation>
     </message>
     <message>
         <source>The finished output could not be given its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de donner son nom à la sortie terminée.</translation>
     </message>
     <message>
         <source>Reading FFmpeg&apos;s output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de la sortie de FFmpeg a échoué.</translation>
     </message>
     <message>
         <source>FFmpeg was ended by %1.</source>
         <extracomment>%1 names the signal: &quot;SIGKILL&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg a été arrêté par %1.</translation>
     </message>
     <message>
         <source>The output reached the file size limit (as on a full disk).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie a atteint la taille maximale de fichier (comme sur un disque plein).</translation>
     </message>
     <message>
         <source>FFmpeg ended without converting anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg s’est arrêté sans rien convertir.</translation>
     </message>
     <message>
         <source>FFmpeg ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg s’est arrêté avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>FFmpeg could not decode some parts of the input (its exit status 69), yet the output holds the input&apos;s whole length.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg n’a pas pu décoder certaines parties de la source (code de sortie 69), mais la sortie a toute la durée de la source.</translation>
     </message>
     <message>
         <source>The file holds less than its header promises (%1 of %2); all it holds was converted.</source>
         <extracomment>Two lengths, minutes and seconds: &quot;(02:10 of 03:00)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient moins que ce qu’annonce son en-tête (%1 sur %2) ; tout ce qu’il contient a été converti.</translation>
     </message>
     <message>
         <source>FFmpeg told of damage in the input; what it could decode was converted, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg a signalé des dommages dans la source ; ce qu’il a pu décoder a été converti, jusqu’à la fin.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR by a simpler curve, and its colours may be off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque à ce FFmpeg le filtre zscale ou tonemap : l’image HDR a été convertie en SDR par une courbe plus simple, les couleurs peuvent être faussées.</translation>
     </message>
     <message>
         <source>FFmpeg: %1</source>
         <extracomment>Above a line of FFmpeg&apos;s own output, which stays as FFmpeg wrote it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg : %1</translation>
     </message>
     <message>
         <source>Error on STDIN pipe creation : </source>
         <extracomment>Each of the three is followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la création du tube STDIN : </translation>
     </message>
     <message>
         <source>Error on STDOUT pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la création du tube STDOUT : </translation>
     </message>
     <message>
         <source>Error on STDERR pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la création du tube STDERR : </translation>
     </message>
     <message>
         <source>Converted, with notes in the details: %1</source>
         <extracomment>%1 lists the names of the files, separated by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Converti, avec des remarques dans les détails : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier converti</numerusform>
+            <numerusform>%n fichiers convertis</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>signal %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n failed</source>
         <extracomment>%1 says how many files converted: &quot;3 files converted, 1 failed&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n en échec</numerusform>
+            <numerusform>%1, %n en échec</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Converting %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
         </translation>
     </message>
 </context>
@@ -417,533 +417,533 @@
     <name>kestrine::Catalogue</name>
     <message>
         <source>General Audio Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats audio courants</translation>
     </message>
     <message>
         <source>AC3 - Dolby Digital AC-3</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3 - Dolby Digital AC-3</translation>
     </message>
     <message>
         <source>M4A - MPEG4 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A - Audio MPEG-4</translation>
     </message>
     <message>
         <source>MP3 - MPEG Layer-3 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - Audio MPEG Layer-3</translation>
     </message>
     <message>
         <source>OGG - Ogg Vobis Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG - Audio Ogg Vorbis</translation>
     </message>
     <message>
         <source>WAV - Waveform Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV - Audio Waveform</translation>
     </message>
     <message>
         <source>WMA - Windows Media Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA - Windows Media Audio</translation>
     </message>
     <message>
         <source>General Video Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats vidéo courants</translation>
     </message>
     <message>
         <source>AVI (*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (*.avi)</translation>
     </message>
     <message>
         <source>FLV (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV (*.flv)</translation>
     </message>
     <message>
         <source>H.264 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (*.mp4)</translation>
     </message>
     <message>
         <source>MOV (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV (*.mov)</translation>
     </message>
     <message>
         <source>MPEG-1 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-1 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-2 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-2 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-4 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>WMV (*.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV (*.wmv)</translation>
     </message>
     <message>
         <source>3GP Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo 3GP</translation>
     </message>
     <message>
         <source>3GP - Mobile High Quality (H263, 15 fps, 352x288; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Mobile haute qualité (H263, 15 fps, 352x288; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Standart Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Mobile qualité standard (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Balanced Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Mobile qualité équilibrée (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Economy Quality (H263, 10 fps, 128x96; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Mobile qualité économique (H263, 10 fps, 128x96; AAC)</translation>
     </message>
     <message>
         <source>Apple iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPad</translation>
     </message>
     <message>
         <source>iPad - MPEG-4 Video (24 fps, 640x480, 1.8MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vidéo MPEG-4 (24 fps, 640x480, 1.8MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 480p TV Out (25 fps, 640x480, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vidéo H.264 pour sortie TV 480p (25 fps, 640x480, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 576p TV Out (30 fps, 720x576, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vidéo H.264 pour sortie TV 576p (30 fps, 720x576, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 720p TV Out (30 fps, 1280x720, 3.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vidéo H.264 pour sortie TV 720p (30 fps, 1280x720, 3.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPhone</translation>
     </message>
     <message>
         <source>iPhone - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Haute qualité (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Qualité standard (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Qualité économique (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPod</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPod</translation>
     </message>
     <message>
         <source>iPod - Highest Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod - Qualité maximale (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - High Quality (H264, 30 fps, 480x320, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Haute qualité (H264, 30 fps, 480x320, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Qualité standard (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Qualité économique (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Haute qualité (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Qualité standard (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Qualité économique (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Haute qualité (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Qualité standard (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Qualité économique (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - High Quality (MPEG4, 30 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Haute qualité (MPEG4, 30 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Standard Quality (MPEG4, 24 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Qualité standard (MPEG4, 24 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Economy Quality (MPEG4, 15 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Qualité économique (MPEG4, 15 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>Apple TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV</translation>
     </message>
     <message>
         <source>Apple TV - High Quality (H264, 24 fps, 1280x720, 5Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Haute qualité (H264, 24 fps, 1280x720, 5Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Standard Quality (H264, 24 fps, 720x540, 2Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Qualité standard (H264, 24 fps, 720x540, 2Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Economy Quality (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Qualité économique (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>AVI - XviD FullScreen (30 fps, 640x480, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD plein écran (30 fps, 640x480, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen (30 fps, 704x384, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD écran large (30 fps, 704x384, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen Anamorphic (30 fps, 640x272, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD écran large anamorphosé (30 fps, 640x272, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - MS Compatible AVI (640x480, 1MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - AVI compatible Microsoft (640x480, 1MBit; MP3)</translation>
     </message>
     <message>
         <source>BlackBerry</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry</translation>
     </message>
     <message>
         <source>BlackBerry - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Haute qualité (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Qualité standard (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Qualité économique (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Creative Zen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen</translation>
     </message>
     <message>
         <source>Creative Zen Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen plein écran</translation>
     </message>
     <message>
         <source>Creative Zen Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen écran large</translation>
     </message>
     <message>
         <source>DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV</translation>
     </message>
     <message>
         <source>Raw DV for NTSC Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV brut NTSC plein écran</translation>
     </message>
     <message>
         <source>Raw DV for PAL Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV brut PAL plein écran</translation>
     </message>
     <message>
         <source>DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD</translation>
     </message>
     <message>
         <source>NTSC DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD plein écran</translation>
     </message>
     <message>
         <source>NTSC DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD écran large</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ plein écran</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ écran large</translation>
     </message>
     <message>
         <source>NTSC DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD rapide (basse qualité)</translation>
     </message>
     <message>
         <source>PAL DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD plein écran</translation>
     </message>
     <message>
         <source>PAL DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD écran large</translation>
     </message>
     <message>
         <source>PAL DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ plein écran</translation>
     </message>
     <message>
         <source>PAL DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ écran large</translation>
     </message>
     <message>
         <source>PAL DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD rapide (basse qualité)</translation>
     </message>
     <message>
         <source>Flash Video Movie (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo Flash (*.flv)</translation>
     </message>
     <message>
         <source>FLV - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Qualité normale (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>FLV - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Haute qualité (480x360, 760 Kbit, stéréo)</translation>
     </message>
     <message>
         <source>FLV - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Haute définition (1280x720, 2 Mbit, stéréo)</translation>
     </message>
     <message>
         <source>Google Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Android</translation>
     </message>
     <message>
         <source>Google Android compatible video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo compatible Android</translation>
     </message>
     <message>
         <source>Google Android compatible video. Video bitrate: 480 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo compatible Android, débit vidéo 480 kb/s</translation>
     </message>
     <message>
         <source>MP4 Mobile Phones</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 pour téléphones mobiles</translation>
     </message>
     <message>
         <source>High Resolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute résolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</translation>
     </message>
     <message>
         <source>High Quality (MPEG4, 15 fps, 320x240, 600KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute qualité (MPEG4, 15 fps, 320x240, 600KBit; AAC)</translation>
     </message>
     <message>
         <source>Standard Quality (MPEG4, 15 fps, 176x144, 256KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité standard (MPEG4, 15 fps, 176x144, 256KBit; AAC)</translation>
     </message>
     <message>
         <source>Balanced Quality (MPEG4, 12 fps, 176x144, 146KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité équilibrée (MPEG4, 12 fps, 176x144, 146KBit; AAC)</translation>
     </message>
     <message>
         <source>Economy Quality (MPEG4, 10 fps, 128x96, 119KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité économique (MPEG4, 10 fps, 128x96, 119KBit; AAC)</translation>
     </message>
     <message>
         <source>Nokia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 4:3</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 16:9</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer CinemaScope 24:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer CinemaScope 24:10</translation>
     </message>
     <message>
         <source>Nokia Nxx Video WideScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video écran large</translation>
     </message>
     <message>
         <source>Nokia Nxx Video FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video plein écran</translation>
     </message>
     <message>
         <source>Palm</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm</translation>
     </message>
     <message>
         <source>Palm Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm plein écran</translation>
     </message>
     <message>
         <source>Palm Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm écran large</translation>
     </message>
     <message>
         <source>Quicktime (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quicktime (*.mov)</translation>
     </message>
     <message>
         <source>Quicktime MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime MOV</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vidéo H.264 (haute qualité)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (very high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vidéo H.264 (très haute qualité)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (super high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vidéo H.264 (qualité maximale)</translation>
     </message>
     <message>
         <source>ShockwaveFlash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ShockwaveFlash (*.swf)</translation>
     </message>
     <message>
         <source>SWF - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Qualité normale (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>SWF - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Haute qualité (480x360, 760 Kbit, stéréo)</translation>
     </message>
     <message>
         <source>SWF - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Haute définition (1280x720, 2 Mbit, stéréo)</translation>
     </message>
     <message>
         <source>Sony Bravia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x480</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x360</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x360</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x240</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x240</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x180</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x180</translation>
     </message>
     <message>
         <source>Sony PS3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PS3</translation>
     </message>
     <message>
         <source>PS3 - 720p Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p écran large</translation>
     </message>
     <message>
         <source>PS3 - 720p Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p plein écran</translation>
     </message>
     <message>
         <source>Sony PSP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PSP</translation>
     </message>
     <message>
         <source>PSP - Highest Quality (H264, 30 fps, 480x272, 1.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualité maximale (H264, 30 fps, 480x272, 1.5MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Optimal Quality (H264, 24 fps, 368x208, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualité optimale (H264, 24 fps, 368x208, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Economy Quality (H264, 15 fps, 368x208, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualité économique (H264, 15 fps, 368x208, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Sony Walkman</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Walkman</translation>
     </message>
     <message>
         <source>Walkman - Xvid walkman (4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Walkman - Xvid pour Walkman (4:3)</translation>
     </message>
     <message>
         <source>VCD</source>
-        <translation type="unfinished"></translation>
+        <translation>VCD</translation>
     </message>
     <message>
         <source>NTSC VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC VCD (HQ)</translation>
     </message>
     <message>
         <source>PAL VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL VCD (HQ)</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV2 Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV2 générique</translation>
     </message>
     <message>
         <source>WMV for Web Use</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV pour le Web</translation>
     </message>
     <message>
         <source>Xbox 360</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox 360</translation>
     </message>
     <message>
         <source>Zune</source>
-        <translation type="unfinished"></translation>
+        <translation>Zune</translation>
     </message>
     <message>
         <source>Power Point</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint</translation>
     </message>
 </context>
 <context>
     <name>kestrine::ConvertProcess</name>
     <message>
         <source>Error reading STDOUT pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du tube STDOUT : </translation>
     </message>
     <message>
         <source>Error reading STDERR pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du tube STDERR : </translation>
     </message>
 </context>
 <context>
     <name>kestrine::Global</name>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -962,15 +962,27 @@ them and comes to the front.
 Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) are taken too.
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : kestrine [FICHIER...]
+Convertit des fichiers vidéo et audio avec FFmpeg. Les fichiers indiqués (un dossier vaut
+pour les fichiers qu’il contient) sont convertis avec le profil enregistré dans le dossier
+de sortie enregistré, comme s’ils avaient été choisis après « Convertir… ». Si Kestrine
+tourne déjà sur cet écran, il les reçoit et passe au premier plan.
+
+  --help      afficher cette aide et quitter
+  --version   afficher la version et quitter
+  --          les mots qui suivent sont des fichiers, même ceux qui commencent par « - »
+
+Les options de Qt pour le système de fenêtres (-platform NOM, -display ÉCRAN...) sont
+aussi acceptées.
+</translation>
     </message>
     <message>
         <source>unknown option %1 is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option inconnue %1 est ignorée</translation>
     </message>
     <message>
         <source>%1 is left out: the current folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ignoré : le dossier courant est inconnu</translation>
     </message>
 </context>
 <context>
@@ -978,137 +990,137 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <message>
         <source>Unable to write to </source>
         <extracomment>Followed directly by the path of the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans </translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmMain</name>
     <message>
         <source>Profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des profils</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Files at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers en parallèle</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu des profils</translation>
     </message>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion manuelle</translation>
     </message>
     <message>
         <source>Asks for the insertion of parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande la saisie des paramètres</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Site web</translation>
     </message>
     <message>
         <source>&amp;Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser un autre FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faire un don</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>Files at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers en &amp;parallèle</translation>
     </message>
     <message>
         <source>&amp;One at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Un à la fois</translation>
     </message>
     <message>
         <source>&amp;2 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 à la fois</translation>
     </message>
     <message>
         <source>&amp;4 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 à la fois</translation>
     </message>
     <message>
         <source>&amp;All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les cœurs</translation>
     </message>
     <message>
         <source>When the batch ends</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin du lot</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en veille</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur n’a pas pu être mis en veille.</translation>
     </message>
     <message>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur n’a pas pu être éteint.</translation>
     </message>
     <message>
         <source>Select one or more video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un ou plusieurs fichiers vidéo</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmManualConvert</name>
     <message>
         <source>A whole command is taken in this form only: ffmpeg -i %1 OPTIONS %1.EXTENSION (the options between the input and the output, the extension without its dot). Otherwise type the options alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une commande complète n’est acceptée que sous cette forme : ffmpeg -i %1 OPTIONS %1.EXTENSION (les options entre la source et la sortie, l’extension sans son point). Sinon, saisissez seulement les options.</translation>
     </message>
     <message>
         <source>The command line takes the options alone: &quot;-i %1&quot; for the input file and &quot;%1.&quot; with the extension for the output file are added to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de commande ne prend que les options : « -i %1 » pour le fichier source et « %1. » avec l’extension pour le fichier de sortie y sont ajoutés.</translation>
     </message>
     <message>
         <source>The output file extension cannot hold &quot;%1&quot; or &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension du fichier de sortie ne peut contenir ni « %1 » ni « / ».</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmWhenDone</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message numerus="yes">
         <source>The computer will be powered off in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’ordinateur va s’éteindre dans %n seconde.</numerusform>
+            <numerusform>L’ordinateur va s’éteindre dans %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer will be suspended in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’ordinateur va se mettre en veille dans %n seconde.</numerusform>
+            <numerusform>L’ordinateur va se mettre en veille dans %n secondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,74 +1128,74 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <name>kestrine::cli</name>
     <message>
         <source>suspend cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>mise en veille annulée</translation>
     </message>
     <message>
         <source>power off cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>extinction annulée</translation>
     </message>
     <message>
         <source>the computer could not be suspended: %1</source>
         <extracomment>After it, the reason that the system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’ordinateur n’a pas pu être mis en veille : %1</translation>
     </message>
     <message>
         <source>the computer could not be powered off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’ordinateur n’a pas pu être éteint : %1</translation>
     </message>
     <message>
         <source>no (--overwrite no)</source>
         <extracomment>The answer given for the user; &quot;--overwrite no&quot; is the option, as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non (--overwrite no)</translation>
     </message>
     <message>
         <source>%1%  elapsed %2  estimated %3</source>
         <extracomment>The progress line of one file: its percentage, then the time elapsed and the time still needed (&quot;00:42&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %  écoulé %2  restant %3</translation>
     </message>
     <message>
         <source>%1 converting  %2%  elapsed %3  estimated %4</source>
         <extracomment>The progress line of several files at once: how many convert, the percentage of the whole batch, the time elapsed and the time still needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en cours  %2 %  écoulé %3  restant %4</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>converti</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message numerus="yes">
         <source>suspending in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mise en veille dans %n s (Ctrl+C pour annuler)</numerusform>
+            <numerusform>mise en veille dans %n s (Ctrl+C pour annuler)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>powering off in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>extinction dans %n s (Ctrl+C pour annuler)</numerusform>
+            <numerusform>extinction dans %n s (Ctrl+C pour annuler)</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown profile &quot;%1&quot; (see kestrine-cli --list-profiles)</source>
         <extracomment>The profile as it was typed; the captions --profile takes are the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>profil inconnu « %1 » (voir kestrine-cli --list-profiles)</translation>
     </message>
     <message>
         <source>no FFmpeg program there</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme FFmpeg à cet endroit</translation>
     </message>
     <message>
         <source>ffmpeg was found neither beside kestrine-cli nor on PATH (install it, or name it with --ffmpeg PATH)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg est introuvable, ni à côté de kestrine-cli ni dans le PATH (installez-le ou indiquez-le avec --ffmpeg CHEMIN)</translation>
     </message>
     <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
@@ -1227,152 +1239,192 @@ order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
 set-up error, 130 stopped by Ctrl+C.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : kestrine-cli --profile TEXTE (--output-dir DOSSIER | --same-as-input)
+                   [--ffmpeg CHEMIN] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDES] FICHIER...
+       kestrine-cli --print-command --profile TEXTE (--output-dir DOSSIER |
+                   --same-as-input) [--ffmpeg CHEMIN] FICHIER...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTE   un nom de profil (voir --list-profiles) ou un profil manuel
+                    tel que « ffmpeg -i %1 -vn -ab 128k %1.mp3 »
+  --output-dir DOSSIER  écrire les sorties dans DOSSIER
+  --same-as-input   écrire chaque sortie à côté de sa source
+  --ffmpeg CHEMIN   le programme FFmpeg à lancer (par défaut : « ffmpeg » à côté
+                    de kestrine-cli, sinon dans le PATH)
+  --overwrite ...   si la sortie existe : demander dans le terminal (par défaut),
+                    ou répondre yes ou no pour chaque fichier
+  --jobs N|auto     convertir jusqu’à N fichiers à la fois (auto : un par cœur
+                    utilisable par ce processus) ; par défaut 1, l’un après l’autre
+  --notices         afficher chaque notification : « progress PERCENT ELAPSED
+                    ESTIMATED » ou « done STATUS some|none » ; avec --jobs
+                    au-delà de 1, chaque ligne finit par une espace et la source
+                    concernée
+  --no-inhibit      laisser l’ordinateur se mettre en veille pendant la conversion
+                    (par défaut, logind le garde éveillé jusqu’à la fin du lot)
+  --when-done ...   après un lot terminé de lui-même : mettre en veille ou éteindre
+                    l’ordinateur via logind, après un compte à rebours sur la sortie
+                    d’erreur que Ctrl+C annule (par défaut : rien)
+  --when-done-delay SECONDES
+                    la durée du compte à rebours, de 0 à 3600 (60 par défaut)
+  --print-command   afficher, pour chaque fichier, la commande FFmpeg qui serait
+                    lancée pour une nouvelle sortie, échappée pour un shell POSIX,
+                    un fichier par ligne ; rien n’est lancé ni demandé
+  --list-profiles   afficher les profils intégrés, un par ligne : catégorie, nom,
+                    arguments et extension, séparés par des tabulations
+
+Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés dans
+leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans l’ordre donné.
+Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage ou de configuration,
+130 arrêté par Ctrl+C.
+</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’accepte pas de valeur</translation>
     </message>
     <message>
         <source>--overwrite takes ask, yes or no, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite accepte ask, yes ou no, pas « %1 »</translation>
     </message>
     <message>
         <source>--jobs takes a number of 1 or more, or auto, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs accepte un nombre à partir de 1 ou auto, pas « %1 »</translation>
     </message>
     <message>
         <source>--when-done takes nothing, suspend or poweroff, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done accepte nothing, suspend ou poweroff, pas « %1 »</translation>
     </message>
     <message>
         <source>--when-done-delay takes whole seconds from 0 to 3600, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-delay accepte un nombre entier de secondes de 0 à 3600, pas « %1 »</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>--profile is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>--profile manque</translation>
     </message>
     <message>
         <source>give either --output-dir DIR or --same-as-input</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --output-dir DOSSIER, soit --same-as-input</translation>
     </message>
     <message>
         <source>no files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier à convertir</translation>
     </message>
 </context>
 <context>
     <name>kestrine::strings</name>
     <message>
         <source>Kestrine with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrine avec FFmpeg</translation>
     </message>
     <message>
         <source>Please select the directory to output</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier de sortie</translation>
     </message>
     <message>
         <source> has existed,overite it?</source>
         <extracomment>After the path of the output file, which exists already. Yes overwrites it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. L’écraser ?</translation>
     </message>
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : le dossier de sortie n’existe pas.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>
         <extracomment>After the path of the chosen FFmpeg and &quot;. &quot;, or alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier FFmpeg n’existe pas.</translation>
     </message>
     <message>
         <source>creates a new directory?</source>
         <extracomment>The second line of the question about a missing output folder. Yes creates it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer le dossier ?</translation>
     </message>
     <message>
         <source>Error while creating convert process!</source>
         <extracomment>Followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement de la conversion !</translation>
     </message>
     <message>
         <source> may be used, convert process failed!</source>
         <extracomment>After the path of the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> est peut-être utilisé, la conversion a échoué !</translation>
     </message>
     <message>
         <source>Please choose the output format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le format de sortie !</translation>
     </message>
     <message>
         <source>Please check the insertion of parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les paramètres saisis !</translation>
     </message>
     <message>
         <source>file conversion failed.</source>
         <extracomment>After the names of the files that failed, each followed by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>conversion échouée.</translation>
     </message>
 </context>
 <context>
     <name>platform::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopNotifier</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>
     <name>platform::MessageBox</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
     <name>platform::Power</name>
     <message>
         <source>No system bus answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bus système ne répond pas.</translation>
     </message>
 </context>
 <context>
     <name>platform::Shell</name>
     <message>
         <source>the program that opens it was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme qui l’ouvre a été arrêté par le signal %1</translation>
     </message>
     <message>
         <source>no program is set to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme n’est défini pour l’ouvrir</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’existe pas</translation>
     </message>
     <message>
         <source>the program that opens it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme qui l’ouvre a échoué</translation>
     </message>
     <message>
         <source>the program that opens it ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme qui l’ouvre s’est terminé avec le code %1</translation>
     </message>
 </context>
 </TS>
