@@ -5,411 +5,411 @@
     <name>TfrmAbout</name>
     <message>
         <source>About Kestrine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Kestrine</translation>
     </message>
     <message>
         <source>Version: 1.1   Build 20130125</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: 1.1   Compilación 20130125</translation>
     </message>
     <message>
         <source>Email: support@kestrine.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo: support@kestrine.example</translation>
     </message>
     <message>
         <source>Opens the product home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página web del programa</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TfrmConvert</name>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>%v%</source>
         <extracomment>%v is the progress of the file in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v %</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido: </translation>
     </message>
     <message>
         <source>Time estimated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Restante: </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>Convert video files between with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte archivos de vídeo y audio con FFmpeg</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones…</translation>
     </message>
     <message>
         <source>1. Click &apos;Output Format:&apos; combobox to choose an output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Pulse «Formato:» para elegir un formato de salida.</translation>
     </message>
     <message>
         <source>2. Click &apos;Convert...&apos; button to select one or more files and start converting.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Pulse «Convertir…» para elegir archivos y empezar la conversión.</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>&apos;Ctrl + P&apos; to popup the profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>«Ctrl + P» abre la lista de perfiles</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta destino:</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Select folder for output files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de los archivos de salida</translation>
     </message>
     <message>
         <source>Same as the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>La del archivo de origen</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Click to popup the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para abrir el menú</translation>
     </message>
     <message>
         <source>Click to popup the menu (Ctrl + A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para abrir el menú (Ctrl + A)</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir…</translation>
     </message>
     <message>
         <source>Select one or more video files and start converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir uno o varios archivos de vídeo y empezar la conversión</translation>
     </message>
     <message>
         <source>Show Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos…</translation>
     </message>
     <message>
         <source>Open Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de destino</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el menú de perfiles</translation>
     </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión manual</translation>
     </message>
     <message>
         <source>Please input the command line and output file extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la línea de órdenes y la extensión del archivo de salida:</translation>
     </message>
     <message>
         <source>The software will use the following (Read Only):</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa usará lo siguiente (solo lectura):</translation>
     </message>
     <message>
         <source>-i = Input file (%1 it&apos;s the file selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>-i = archivo de origen (%1 es el archivo elegido)</translation>
     </message>
     <message>
         <source>-s = Video size (Width x Height)</source>
-        <translation type="unfinished"></translation>
+        <translation>-s = tamaño de imagen (ancho x alto)</translation>
     </message>
     <message>
         <source>-r = Video frame rate (Fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>-r = fotogramas por segundo (fps)</translation>
     </message>
     <message>
         <source>-b = Video bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-b = tasa de bits de vídeo (b/s)</translation>
     </message>
     <message>
         <source>-ar = Audio sample rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ar = frecuencia de muestreo de audio (Hz)</translation>
     </message>
     <message>
         <source>-ab = Audio bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ab = tasa de bits de audio (b/s)</translation>
     </message>
     <message>
         <source>-ac = Audio channels (1 mono, 2 stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ac = canales de audio (1 mono, 2 estéreo)</translation>
     </message>
     <message>
         <source>%1.xxx = Output file (.xxx the format to convert!)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.xxx = archivo de salida (.xxx es el formato de destino)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Command Line (no -i or output file):</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de órdenes (sin -i ni salida):</translation>
     </message>
     <message>
         <source>Output File Extension (no &quot;.&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión (sin «.»)</translation>
     </message>
 </context>
 <context>
     <name>TfrmUseFFmpeg</name>
     <message>
         <source>Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar otro FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Por defecto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Select FFmpeg path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de FFmpeg</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Don&apos;t use it</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar</translation>
     </message>
 </context>
 <context>
     <name>kestrine::BatchTexts</name>
     <message>
         <source>The output would be the input file itself; FFmpeg would destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida sería el propio archivo de origen; FFmpeg lo destruiría.</translation>
     </message>
     <message>
         <source>The existing output file was kept (not overwritten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservó el archivo de salida existente (no se sobrescribió).</translation>
     </message>
     <message>
         <source>The output file is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida está en uso.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>Not converted: FFmpeg could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No convertido: no se pudo iniciar FFmpeg.</translation>
     </message>
     <message>
         <source>It is not a media file FFmpeg can read, or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo multimedia que FFmpeg pueda leer, o está dañado.</translation>
     </message>
     <message>
         <source>FFmpeg cannot decode what the file holds: it does not know its compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg no puede decodificar el contenido del archivo: no conoce su códec.</translation>
     </message>
     <message>
         <source>The file has no stream that this profile can convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene ninguna pista que este perfil pueda convertir.</translation>
     </message>
     <message>
         <source>The file has no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene sonido.</translation>
     </message>
     <message>
         <source>The file has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene imagen.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks an encoder that the profile asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A este FFmpeg le falta un codificador que pide el perfil.</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este FFmpeg no tiene el codificador «%1».</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder and no other %2 encoder to use instead.</source>
         <extracomment>%1 names the encoder, %2 the format it writes (&quot;AAC&quot;, &quot;MP3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este FFmpeg no tiene el codificador «%1» ni otro codificador %2 que lo sustituya.</translation>
     </message>
     <message>
         <source>Too many parts of the input could not be decoded (FFmpeg&apos;s exit status 69). What FFmpeg converted was kept; it may have gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas partes del origen no se pudieron decodificar (estado de salida 69 de FFmpeg). Se conservó lo que FFmpeg convirtió; puede tener huecos.</translation>
     </message>
     <message>
         <source>The input seems cut short or damaged: FFmpeg read about %1% of its length. What FFmpeg converted was kept; the rest is missing.</source>
         <extracomment>%1 is a percentage, followed by &quot;%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El origen parece cortado o dañado: FFmpeg leyó cerca del %1 % de su duración. Se conservó lo que FFmpeg convirtió; falta el resto.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The output folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta de salida.</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de salida no existe.</translation>
     </message>
     <message>
         <source>The output file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo de salida.</translation>
     </message>
     <message>
         <source>A file of the output&apos;s name appeared during the conversion; it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la conversión apareció un archivo con el nombre de la salida; se conservó.</translation>
     </message>
     <message>
         <source>The finished output could not be given its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dar su nombre a la salida terminada.</translation>
     </message>
     <message>
         <source>Reading FFmpeg&apos;s output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de la salida de FFmpeg.</translation>
     </message>
     <message>
         <source>FFmpeg was ended by %1.</source>
         <extracomment>%1 names the signal: &quot;SIGKILL&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg fue detenido por %1.</translation>
     </message>
     <message>
         <source>The output reached the file size limit (as on a full disk).</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida llegó al tamaño máximo de archivo (como con el disco lleno).</translation>
     </message>
     <message>
         <source>FFmpeg ended without converting anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg terminó sin convertir nada.</translation>
     </message>
     <message>
         <source>FFmpeg ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg terminó con el estado de salida %1.</translation>
     </message>
     <message>
         <source>FFmpeg could not decode some parts of the input (its exit status 69), yet the output holds the input&apos;s whole length.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg no pudo decodificar algunas partes del origen (estado de salida 69), pero la salida tiene toda la duración del origen.</translation>
     </message>
     <message>
         <source>The file holds less than its header promises (%1 of %2); all it holds was converted.</source>
         <extracomment>Two lengths, minutes and seconds: &quot;(02:10 of 03:00)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene menos de lo que indica su cabecera (%1 de %2); se convirtió todo lo que contiene.</translation>
     </message>
     <message>
         <source>FFmpeg told of damage in the input; what it could decode was converted, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg informó de daños en el origen; lo que pudo decodificar se convirtió hasta el final.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR by a simpler curve, and its colours may be off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A este FFmpeg le falta el filtro zscale o tonemap: la imagen HDR se pasó a SDR con una curva más simple y los colores pueden no ser exactos.</translation>
     </message>
     <message>
         <source>FFmpeg: %1</source>
         <extracomment>Above a line of FFmpeg&apos;s own output, which stays as FFmpeg wrote it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg: %1</translation>
     </message>
     <message>
         <source>Error on STDIN pipe creation : </source>
         <extracomment>Each of the three is followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la tubería STDIN: </translation>
     </message>
     <message>
         <source>Error on STDOUT pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la tubería STDOUT: </translation>
     </message>
     <message>
         <source>Error on STDERR pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la tubería STDERR: </translation>
     </message>
     <message>
         <source>Converted, with notes in the details: %1</source>
         <extracomment>%1 lists the names of the files, separated by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convertido, con notas en los detalles: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo convertido</numerusform>
+            <numerusform>%n archivos convertidos</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>señal %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n failed</source>
         <extracomment>%1 says how many files converted: &quot;3 files converted, 1 failed&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n con error</numerusform>
+            <numerusform>%1, %n con error</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Converting %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
         </translation>
     </message>
 </context>
@@ -417,533 +417,533 @@
     <name>kestrine::Catalogue</name>
     <message>
         <source>General Audio Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de audio generales</translation>
     </message>
     <message>
         <source>AC3 - Dolby Digital AC-3</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3 - Dolby Digital AC-3</translation>
     </message>
     <message>
         <source>M4A - MPEG4 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A - Audio MPEG-4</translation>
     </message>
     <message>
         <source>MP3 - MPEG Layer-3 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - Audio MPEG Layer-3</translation>
     </message>
     <message>
         <source>OGG - Ogg Vobis Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG - Audio Ogg Vorbis</translation>
     </message>
     <message>
         <source>WAV - Waveform Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV - Audio Waveform</translation>
     </message>
     <message>
         <source>WMA - Windows Media Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA - Windows Media Audio</translation>
     </message>
     <message>
         <source>General Video Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de vídeo generales</translation>
     </message>
     <message>
         <source>AVI (*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (*.avi)</translation>
     </message>
     <message>
         <source>FLV (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV (*.flv)</translation>
     </message>
     <message>
         <source>H.264 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (*.mp4)</translation>
     </message>
     <message>
         <source>MOV (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV (*.mov)</translation>
     </message>
     <message>
         <source>MPEG-1 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-1 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-2 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-2 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-4 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>WMV (*.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV (*.wmv)</translation>
     </message>
     <message>
         <source>3GP Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo 3GP</translation>
     </message>
     <message>
         <source>3GP - Mobile High Quality (H263, 15 fps, 352x288; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Móvil, calidad alta (H263, 15 fps, 352x288; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Standart Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Móvil, calidad estándar (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Balanced Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Móvil, calidad equilibrada (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Economy Quality (H263, 10 fps, 128x96; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Móvil, calidad económica (H263, 10 fps, 128x96; AAC)</translation>
     </message>
     <message>
         <source>Apple iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPad</translation>
     </message>
     <message>
         <source>iPad - MPEG-4 Video (24 fps, 640x480, 1.8MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo MPEG-4 (24 fps, 640x480, 1.8MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 480p TV Out (25 fps, 640x480, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para salida de TV 480p (25 fps, 640x480, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 576p TV Out (30 fps, 720x576, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para salida de TV 576p (30 fps, 720x576, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 720p TV Out (30 fps, 1280x720, 3.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para salida de TV 720p (30 fps, 1280x720, 3.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPhone</translation>
     </message>
     <message>
         <source>iPhone - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Calidad alta (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Calidad estándar (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Calidad económica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPod</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPod</translation>
     </message>
     <message>
         <source>iPod - Highest Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod - Calidad máxima (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - High Quality (H264, 30 fps, 480x320, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Calidad alta (H264, 30 fps, 480x320, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Calidad estándar (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Calidad económica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Calidad alta (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Calidad estándar (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Calidad económica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Calidad alta (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Calidad estándar (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Calidad económica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - High Quality (MPEG4, 30 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Calidad alta (MPEG4, 30 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Standard Quality (MPEG4, 24 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Calidad estándar (MPEG4, 24 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Economy Quality (MPEG4, 15 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Calidad económica (MPEG4, 15 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>Apple TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV</translation>
     </message>
     <message>
         <source>Apple TV - High Quality (H264, 24 fps, 1280x720, 5Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Calidad alta (H264, 24 fps, 1280x720, 5Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Standard Quality (H264, 24 fps, 720x540, 2Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Calidad estándar (H264, 24 fps, 720x540, 2Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Economy Quality (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Calidad económica (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>AVI - XviD FullScreen (30 fps, 640x480, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD pantalla completa (30 fps, 640x480, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen (30 fps, 704x384, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD panorámico (30 fps, 704x384, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen Anamorphic (30 fps, 640x272, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD panorámico anamórfico (30 fps, 640x272, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - MS Compatible AVI (640x480, 1MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - AVI compatible con Microsoft (640x480, 1MBit; MP3)</translation>
     </message>
     <message>
         <source>BlackBerry</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry</translation>
     </message>
     <message>
         <source>BlackBerry - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Calidad alta (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Calidad estándar (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Calidad económica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Creative Zen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen</translation>
     </message>
     <message>
         <source>Creative Zen Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen pantalla completa</translation>
     </message>
     <message>
         <source>Creative Zen Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen panorámico</translation>
     </message>
     <message>
         <source>DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV</translation>
     </message>
     <message>
         <source>Raw DV for NTSC Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV sin procesar NTSC pantalla completa</translation>
     </message>
     <message>
         <source>Raw DV for PAL Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV sin procesar PAL pantalla completa</translation>
     </message>
     <message>
         <source>DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD</translation>
     </message>
     <message>
         <source>NTSC DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD pantalla completa</translation>
     </message>
     <message>
         <source>NTSC DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD panorámico</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ pantalla completa</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ panorámico</translation>
     </message>
     <message>
         <source>NTSC DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD rápido (baja calidad)</translation>
     </message>
     <message>
         <source>PAL DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD pantalla completa</translation>
     </message>
     <message>
         <source>PAL DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD panorámico</translation>
     </message>
     <message>
         <source>PAL DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ pantalla completa</translation>
     </message>
     <message>
         <source>PAL DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ panorámico</translation>
     </message>
     <message>
         <source>PAL DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD rápido (baja calidad)</translation>
     </message>
     <message>
         <source>Flash Video Movie (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo Flash (*.flv)</translation>
     </message>
     <message>
         <source>FLV - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Calidad normal (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>FLV - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Calidad alta (480x360, 760 Kbit, estéreo)</translation>
     </message>
     <message>
         <source>FLV - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Alta definición (1280x720, 2 Mbit, estéreo)</translation>
     </message>
     <message>
         <source>Google Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Android</translation>
     </message>
     <message>
         <source>Google Android compatible video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo compatible con Android</translation>
     </message>
     <message>
         <source>Google Android compatible video. Video bitrate: 480 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo compatible con Android, tasa de vídeo 480 kb/s</translation>
     </message>
     <message>
         <source>MP4 Mobile Phones</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 para teléfonos móviles</translation>
     </message>
     <message>
         <source>High Resolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta resolución (MPEG4, 25 fps, 640x360, 1Mit; AAC)</translation>
     </message>
     <message>
         <source>High Quality (MPEG4, 15 fps, 320x240, 600KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta (MPEG4, 15 fps, 320x240, 600KBit; AAC)</translation>
     </message>
     <message>
         <source>Standard Quality (MPEG4, 15 fps, 176x144, 256KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad estándar (MPEG4, 15 fps, 176x144, 256KBit; AAC)</translation>
     </message>
     <message>
         <source>Balanced Quality (MPEG4, 12 fps, 176x144, 146KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad equilibrada (MPEG4, 12 fps, 176x144, 146KBit; AAC)</translation>
     </message>
     <message>
         <source>Economy Quality (MPEG4, 10 fps, 128x96, 119KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad económica (MPEG4, 10 fps, 128x96, 119KBit; AAC)</translation>
     </message>
     <message>
         <source>Nokia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 4:3</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 16:9</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer CinemaScope 24:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer CinemaScope 24:10</translation>
     </message>
     <message>
         <source>Nokia Nxx Video WideScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video panorámico</translation>
     </message>
     <message>
         <source>Nokia Nxx Video FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video pantalla completa</translation>
     </message>
     <message>
         <source>Palm</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm</translation>
     </message>
     <message>
         <source>Palm Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm pantalla completa</translation>
     </message>
     <message>
         <source>Palm Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm panorámico</translation>
     </message>
     <message>
         <source>Quicktime (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quicktime (*.mov)</translation>
     </message>
     <message>
         <source>Quicktime MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime MOV</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (calidad alta)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (very high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (calidad muy alta)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (super high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (calidad máxima)</translation>
     </message>
     <message>
         <source>ShockwaveFlash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ShockwaveFlash (*.swf)</translation>
     </message>
     <message>
         <source>SWF - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Calidad normal (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>SWF - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Calidad alta (480x360, 760 Kbit, estéreo)</translation>
     </message>
     <message>
         <source>SWF - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Alta definición (1280x720, 2 Mbit, estéreo)</translation>
     </message>
     <message>
         <source>Sony Bravia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x480</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x360</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x360</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x240</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x240</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x180</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x180</translation>
     </message>
     <message>
         <source>Sony PS3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PS3</translation>
     </message>
     <message>
         <source>PS3 - 720p Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p panorámico</translation>
     </message>
     <message>
         <source>PS3 - 720p Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p pantalla completa</translation>
     </message>
     <message>
         <source>Sony PSP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PSP</translation>
     </message>
     <message>
         <source>PSP - Highest Quality (H264, 30 fps, 480x272, 1.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Calidad máxima (H264, 30 fps, 480x272, 1.5MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Optimal Quality (H264, 24 fps, 368x208, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Calidad óptima (H264, 24 fps, 368x208, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Economy Quality (H264, 15 fps, 368x208, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Calidad económica (H264, 15 fps, 368x208, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Sony Walkman</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Walkman</translation>
     </message>
     <message>
         <source>Walkman - Xvid walkman (4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Walkman - Xvid para Walkman (4:3)</translation>
     </message>
     <message>
         <source>VCD</source>
-        <translation type="unfinished"></translation>
+        <translation>VCD</translation>
     </message>
     <message>
         <source>NTSC VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC VCD (HQ)</translation>
     </message>
     <message>
         <source>PAL VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL VCD (HQ)</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV2 Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV2 genérico</translation>
     </message>
     <message>
         <source>WMV for Web Use</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV para la web</translation>
     </message>
     <message>
         <source>Xbox 360</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox 360</translation>
     </message>
     <message>
         <source>Zune</source>
-        <translation type="unfinished"></translation>
+        <translation>Zune</translation>
     </message>
     <message>
         <source>Power Point</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint</translation>
     </message>
 </context>
 <context>
     <name>kestrine::ConvertProcess</name>
     <message>
         <source>Error reading STDOUT pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la tubería STDOUT: </translation>
     </message>
     <message>
         <source>Error reading STDERR pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la tubería STDERR: </translation>
     </message>
 </context>
 <context>
     <name>kestrine::Global</name>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -962,15 +962,27 @@ them and comes to the front.
 Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) are taken too.
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kestrine [ARCHIVO...]
+Convierte archivos de vídeo y audio con FFmpeg. Los archivos indicados (una carpeta vale
+por los archivos que contiene) se convierten con el perfil guardado en la carpeta de
+salida guardada, como si se hubieran elegido tras «Convertir…». Si Kestrine ya se está
+ejecutando en esta pantalla, recibe los archivos y pasa al primer plano.
+
+  --help      mostrar esta ayuda y salir
+  --version   mostrar la versión y salir
+  --          las palabras que siguen son archivos, también las que empiezan por «-»
+
+También se aceptan las opciones de Qt para el sistema de ventanas (-platform NOMBRE,
+-display PANTALLA...).
+</translation>
     </message>
     <message>
         <source>unknown option %1 is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>se ignora la opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 is left out: the current folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>se omite %1: se desconoce la carpeta actual</translation>
     </message>
 </context>
 <context>
@@ -978,137 +990,137 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <message>
         <source>Unable to write to </source>
         <extracomment>Followed directly by the path of the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en </translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmMain</name>
     <message>
         <source>Profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de perfiles</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Files at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos a la vez</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el menú de perfiles</translation>
     </message>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión manual</translation>
     </message>
     <message>
         <source>Asks for the insertion of parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide los parámetros</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página web</translation>
     </message>
     <message>
         <source>&amp;Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar otro FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donar</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de…</translation>
     </message>
     <message>
         <source>Files at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos a la &amp;vez</translation>
     </message>
     <message>
         <source>&amp;One at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uno tras otro</translation>
     </message>
     <message>
         <source>&amp;2 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 a la vez</translation>
     </message>
     <message>
         <source>&amp;4 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 a la vez</translation>
     </message>
     <message>
         <source>&amp;All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los núcleos</translation>
     </message>
     <message>
         <source>When the batch ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar el lote</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacer nada</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo suspender el equipo.</translation>
     </message>
     <message>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apagar el equipo.</translation>
     </message>
     <message>
         <source>Select one or more video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir uno o varios archivos de vídeo</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmManualConvert</name>
     <message>
         <source>A whole command is taken in this form only: ffmpeg -i %1 OPTIONS %1.EXTENSION (the options between the input and the output, the extension without its dot). Otherwise type the options alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una orden completa solo se acepta de esta forma: ffmpeg -i %1 OPCIONES %1.EXTENSIÓN (las opciones entre el origen y la salida, la extensión sin punto). Si no, escriba solo las opciones.</translation>
     </message>
     <message>
         <source>The command line takes the options alone: &quot;-i %1&quot; for the input file and &quot;%1.&quot; with the extension for the output file are added to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de órdenes lleva solo las opciones: se les añaden «-i %1» para el archivo de origen y «%1.» con la extensión para el de salida.</translation>
     </message>
     <message>
         <source>The output file extension cannot hold &quot;%1&quot; or &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión del archivo de salida no puede contener «%1» ni «/».</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmWhenDone</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>The computer will be powered off in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El equipo se apagará dentro de %n segundo.</numerusform>
+            <numerusform>El equipo se apagará dentro de %n segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer will be suspended in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El equipo se suspenderá dentro de %n segundo.</numerusform>
+            <numerusform>El equipo se suspenderá dentro de %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,74 +1128,74 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <name>kestrine::cli</name>
     <message>
         <source>suspend cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>suspensión cancelada</translation>
     </message>
     <message>
         <source>power off cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>apagado cancelado</translation>
     </message>
     <message>
         <source>the computer could not be suspended: %1</source>
         <extracomment>After it, the reason that the system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo suspender el equipo: %1</translation>
     </message>
     <message>
         <source>the computer could not be powered off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo apagar el equipo: %1</translation>
     </message>
     <message>
         <source>no (--overwrite no)</source>
         <extracomment>The answer given for the user; &quot;--overwrite no&quot; is the option, as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no (--overwrite no)</translation>
     </message>
     <message>
         <source>%1%  elapsed %2  estimated %3</source>
         <extracomment>The progress line of one file: its percentage, then the time elapsed and the time still needed (&quot;00:42&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %  transcurrido %2  restante %3</translation>
     </message>
     <message>
         <source>%1 converting  %2%  elapsed %3  estimated %4</source>
         <extracomment>The progress line of several files at once: how many convert, the percentage of the whole batch, the time elapsed and the time still needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en curso  %2 %  transcurrido %3  restante %4</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>con error</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido</translation>
     </message>
     <message numerus="yes">
         <source>suspending in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>suspensión en %n s (Ctrl+C cancela)</numerusform>
+            <numerusform>suspensión en %n s (Ctrl+C cancela)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>powering off in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>apagado en %n s (Ctrl+C cancela)</numerusform>
+            <numerusform>apagado en %n s (Ctrl+C cancela)</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown profile &quot;%1&quot; (see kestrine-cli --list-profiles)</source>
         <extracomment>The profile as it was typed; the captions --profile takes are the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>perfil desconocido «%1» (vea kestrine-cli --list-profiles)</translation>
     </message>
     <message>
         <source>no FFmpeg program there</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí no hay ningún programa FFmpeg</translation>
     </message>
     <message>
         <source>ffmpeg was found neither beside kestrine-cli nor on PATH (install it, or name it with --ffmpeg PATH)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ffmpeg ni junto a kestrine-cli ni en el PATH (instálelo o indíquelo con --ffmpeg RUTA)</translation>
     </message>
     <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
@@ -1227,152 +1239,191 @@ order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
 set-up error, 130 stopped by Ctrl+C.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir CARPETA | --same-as-input)
+                   [--ffmpeg RUTA] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SEGUNDOS] ARCHIVO...
+       kestrine-cli --print-command --profile TEXTO (--output-dir CARPETA |
+                   --same-as-input) [--ffmpeg RUTA] ARCHIVO...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTO   un nombre de perfil (vea --list-profiles) o un perfil manual
+                    como «ffmpeg -i %1 -vn -ab 128k %1.mp3»
+  --output-dir CARPETA  escribir las salidas en CARPETA
+  --same-as-input   escribir cada salida junto a su origen
+  --ffmpeg RUTA     el programa FFmpeg que ejecutar (predeterminado: «ffmpeg»
+                    junto a kestrine-cli, si no, en el PATH)
+  --overwrite ...   si la salida ya existe: preguntar en el terminal
+                    (predeterminado) o responder yes o no para cada archivo
+  --jobs N|auto     convertir hasta N archivos a la vez (auto: uno por cada núcleo
+                    que pueda usar este proceso); predeterminado 1, uno tras otro
+  --notices         mostrar cada aviso: «progress PERCENT ELAPSED ESTIMATED»
+                    o «done STATUS some|none»; con --jobs mayor que 1 cada línea
+                    termina con un espacio y el origen al que se refiere
+  --no-inhibit      dejar que el equipo se suspenda mientras convierte (por
+                    defecto logind lo mantiene despierto hasta el final del lote)
+  --when-done ...   tras un lote que terminó solo: suspender o apagar el equipo
+                    mediante logind, tras una cuenta atrás en la salida de error
+                    que Ctrl+C cancela (predeterminado: nada)
+  --when-done-delay SEGUNDOS
+                    la duración de la cuenta atrás, de 0 a 3600 (predeterminado 60)
+  --print-command   mostrar, para cada archivo, la orden de FFmpeg que se lanzaría
+                    para una salida nueva, entrecomillada para un shell POSIX, un
+                    archivo por línea; no se ejecuta ni se pregunta nada
+  --list-profiles   mostrar los perfiles incorporados, uno por línea: categoría,
+                    nombre, argumentos y extensión, separados por tabuladores
+
+Los archivos se convierten uno tras otro (o hasta N a la vez, iniciados en su
+orden); los nombres de los que fallaron se muestran al final, en el orden dado.
+Estado de salida: 0 todo convertido, 1 algunos fallaron, 2 error de uso o de
+configuración, 130 detenido con Ctrl+C.
+</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite valor</translation>
     </message>
     <message>
         <source>--overwrite takes ask, yes or no, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite admite ask, yes o no, no «%1»</translation>
     </message>
     <message>
         <source>--jobs takes a number of 1 or more, or auto, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs admite un número de 1 en adelante o auto, no «%1»</translation>
     </message>
     <message>
         <source>--when-done takes nothing, suspend or poweroff, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done admite nothing, suspend o poweroff, no «%1»</translation>
     </message>
     <message>
         <source>--when-done-delay takes whole seconds from 0 to 3600, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-delay admite segundos enteros de 0 a 3600, no «%1»</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>--profile is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta --profile</translation>
     </message>
     <message>
         <source>give either --output-dir DIR or --same-as-input</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --output-dir CARPETA o --same-as-input</translation>
     </message>
     <message>
         <source>no files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay archivos que convertir</translation>
     </message>
 </context>
 <context>
     <name>kestrine::strings</name>
     <message>
         <source>Kestrine with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrine con FFmpeg</translation>
     </message>
     <message>
         <source>Please select the directory to output</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de salida</translation>
     </message>
     <message>
         <source> has existed,overite it?</source>
         <extracomment>After the path of the output file, which exists already. Yes overwrites it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ya existe. ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: la carpeta de salida no existe.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>
         <extracomment>After the path of the chosen FFmpeg and &quot;. &quot;, or alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de FFmpeg no existe.</translation>
     </message>
     <message>
         <source>creates a new directory?</source>
         <extracomment>The second line of the question about a missing output folder. Yes creates it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear la carpeta?</translation>
     </message>
     <message>
         <source>Error while creating convert process!</source>
         <extracomment>Followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al iniciar la conversión!</translation>
     </message>
     <message>
         <source> may be used, convert process failed!</source>
         <extracomment>After the path of the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> puede estar en uso; ¡la conversión falló!</translation>
     </message>
     <message>
         <source>Please choose the output format!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija el formato de salida!</translation>
     </message>
     <message>
         <source>Please check the insertion of parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Revise los parámetros escritos!</translation>
     </message>
     <message>
         <source>file conversion failed.</source>
         <extracomment>After the names of the files that failed, each followed by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la conversión.</translation>
     </message>
 </context>
 <context>
     <name>platform::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopNotifier</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>
     <name>platform::MessageBox</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
 </context>
 <context>
     <name>platform::Power</name>
     <message>
         <source>No system bus answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bus del sistema no responde.</translation>
     </message>
 </context>
 <context>
     <name>platform::Shell</name>
     <message>
         <source>the program that opens it was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa que lo abre fue detenido por la señal %1</translation>
     </message>
     <message>
         <source>no program is set to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún programa configurado para abrirlo</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <source>the program that opens it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló el programa que lo abre</translation>
     </message>
     <message>
         <source>the program that opens it ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa que lo abre terminó con el estado %1</translation>
     </message>
 </context>
 </TS>
