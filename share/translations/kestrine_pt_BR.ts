@@ -5,411 +5,411 @@
     <name>TfrmAbout</name>
     <message>
         <source>About Kestrine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Kestrine</translation>
     </message>
     <message>
         <source>Version: 1.1   Build 20130125</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: 1.1   Compilação 20130125</translation>
     </message>
     <message>
         <source>Email: support@kestrine.example</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: support@kestrine.example</translation>
     </message>
     <message>
         <source>Opens the product home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página do programa</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmConvert</name>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>%v%</source>
         <extracomment>%v is the progress of the file in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v%</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Decorrido: </translation>
     </message>
     <message>
         <source>Time estimated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Restante: </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>Convert video files between with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta arquivos de vídeo e áudio com o FFmpeg</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações…</translation>
     </message>
     <message>
         <source>1. Click &apos;Output Format:&apos; combobox to choose an output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Clique em &quot;Formato:&quot; para escolher um formato de saída.</translation>
     </message>
     <message>
         <source>2. Click &apos;Convert...&apos; button to select one or more files and start converting.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Clique em &quot;Converter…&quot; para escolher arquivos e iniciar a conversão.</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>&apos;Ctrl + P&apos; to popup the profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Ctrl + P&quot; abre a lista de perfis</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída:</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Select folder for output files</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta dos arquivos de saída</translation>
     </message>
     <message>
         <source>Same as the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>A mesma do arquivo de origem</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Click to popup the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir o menu</translation>
     </message>
     <message>
         <source>Click to popup the menu (Ctrl + A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir o menu (Ctrl + A)</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter…</translation>
     </message>
     <message>
         <source>Select one or more video files and start converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um ou mais arquivos de vídeo e iniciar a conversão</translation>
     </message>
     <message>
         <source>Show Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos…</translation>
     </message>
     <message>
         <source>Open Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de destino</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exit the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do programa</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o menu de perfis</translation>
     </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão manual</translation>
     </message>
     <message>
         <source>Please input the command line and output file extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a linha de comando e a extensão do arquivo de saída:</translation>
     </message>
     <message>
         <source>The software will use the following (Read Only):</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa usará o seguinte (somente leitura):</translation>
     </message>
     <message>
         <source>-i = Input file (%1 it&apos;s the file selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>-i = arquivo de origem (%1 é o arquivo escolhido)</translation>
     </message>
     <message>
         <source>-s = Video size (Width x Height)</source>
-        <translation type="unfinished"></translation>
+        <translation>-s = tamanho da imagem (largura x altura)</translation>
     </message>
     <message>
         <source>-r = Video frame rate (Fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>-r = taxa de quadros (fps)</translation>
     </message>
     <message>
         <source>-b = Video bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-b = taxa de bits do vídeo (b/s)</translation>
     </message>
     <message>
         <source>-ar = Audio sample rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ar = taxa de amostragem do áudio (Hz)</translation>
     </message>
     <message>
         <source>-ab = Audio bitrate (b/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ab = taxa de bits do áudio (b/s)</translation>
     </message>
     <message>
         <source>-ac = Audio channels (1 mono, 2 stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>-ac = canais de áudio (1 mono, 2 estéreo)</translation>
     </message>
     <message>
         <source>%1.xxx = Output file (.xxx the format to convert!)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.xxx = arquivo de saída (.xxx é o formato de destino)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Command Line (no -i or output file):</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de comando (sem -i nem saída):</translation>
     </message>
     <message>
         <source>Output File Extension (no &quot;.&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão (sem &quot;.&quot;)</translation>
     </message>
 </context>
 <context>
     <name>TfrmUseFFmpeg</name>
     <message>
         <source>Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar outro FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Padrão</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select FFmpeg path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do FFmpeg</translation>
     </message>
     <message>
         <source>Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Don&apos;t use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usar</translation>
     </message>
 </context>
 <context>
     <name>kestrine::BatchTexts</name>
     <message>
         <source>The output would be the input file itself; FFmpeg would destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída seria o próprio arquivo de origem; o FFmpeg o destruiria.</translation>
     </message>
     <message>
         <source>The existing output file was kept (not overwritten).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de saída existente foi mantido (não sobrescrito).</translation>
     </message>
     <message>
         <source>The output file is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de saída está em uso.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>Not converted: FFmpeg could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não convertido: não foi possível iniciar o FFmpeg.</translation>
     </message>
     <message>
         <source>It is not a media file FFmpeg can read, or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo de mídia que o FFmpeg consiga ler, ou está danificado.</translation>
     </message>
     <message>
         <source>FFmpeg cannot decode what the file holds: it does not know its compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg não consegue decodificar o conteúdo do arquivo: não conhece o codec.</translation>
     </message>
     <message>
         <source>The file has no stream that this profile can convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem nenhuma faixa que este perfil possa converter.</translation>
     </message>
     <message>
         <source>The file has no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem som.</translation>
     </message>
     <message>
         <source>The file has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem imagem.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks an encoder that the profile asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a este FFmpeg um codificador que o perfil pede.</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este FFmpeg não tem o codificador &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This FFmpeg has no &quot;%1&quot; encoder and no other %2 encoder to use instead.</source>
         <extracomment>%1 names the encoder, %2 the format it writes (&quot;AAC&quot;, &quot;MP3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este FFmpeg não tem o codificador &quot;%1&quot; nem outro codificador %2 para usar no lugar.</translation>
     </message>
     <message>
         <source>Too many parts of the input could not be decoded (FFmpeg&apos;s exit status 69). What FFmpeg converted was kept; it may have gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas partes da origem não puderam ser decodificadas (status de saída 69 do FFmpeg). O que o FFmpeg converteu foi mantido; pode haver falhas.</translation>
     </message>
     <message>
         <source>The input seems cut short or damaged: FFmpeg read about %1% of its length. What FFmpeg converted was kept; the rest is missing.</source>
         <extracomment>%1 is a percentage, followed by &quot;%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A origem parece cortada ou danificada: o FFmpeg leu cerca de %1% da duração. O que o FFmpeg converteu foi mantido; o resto está faltando.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio.</translation>
     </message>
     <message>
         <source>The output folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta de saída.</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de saída não existe.</translation>
     </message>
     <message>
         <source>The output file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo de saída.</translation>
     </message>
     <message>
         <source>A file of the output&apos;s name appeared during the conversion; it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante a conversão apareceu um arquivo com o nome da saída; ele foi mantido.</translation>
     </message>
     <message>
         <source>The finished output could not be given its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível dar o nome à saída concluída.</translation>
     </message>
     <message>
         <source>Reading FFmpeg&apos;s output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a saída do FFmpeg.</translation>
     </message>
     <message>
         <source>FFmpeg was ended by %1.</source>
         <extracomment>%1 names the signal: &quot;SIGKILL&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg foi encerrado por %1.</translation>
     </message>
     <message>
         <source>The output reached the file size limit (as on a full disk).</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída atingiu o limite de tamanho de arquivo (como num disco cheio).</translation>
     </message>
     <message>
         <source>FFmpeg ended without converting anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg terminou sem converter nada.</translation>
     </message>
     <message>
         <source>FFmpeg ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg terminou com o status de saída %1.</translation>
     </message>
     <message>
         <source>FFmpeg could not decode some parts of the input (its exit status 69), yet the output holds the input&apos;s whole length.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg não conseguiu decodificar algumas partes da origem (status de saída 69), mas a saída tem a duração inteira da origem.</translation>
     </message>
     <message>
         <source>The file holds less than its header promises (%1 of %2); all it holds was converted.</source>
         <extracomment>Two lengths, minutes and seconds: &quot;(02:10 of 03:00)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo contém menos do que o cabeçalho promete (%1 de %2); tudo o que ele contém foi convertido.</translation>
     </message>
     <message>
         <source>FFmpeg told of damage in the input; what it could decode was converted, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg relatou danos na origem; o que pôde decodificar foi convertido até o fim.</translation>
     </message>
     <message>
         <source>This FFmpeg lacks the zscale or tonemap filter: the HDR picture was turned into SDR by a simpler curve, and its colours may be off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a este FFmpeg o filtro zscale ou tonemap: a imagem HDR foi convertida em SDR com uma curva mais simples, e as cores podem ficar diferentes.</translation>
     </message>
     <message>
         <source>FFmpeg: %1</source>
         <extracomment>Above a line of FFmpeg&apos;s own output, which stays as FFmpeg wrote it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg: %1</translation>
     </message>
     <message>
         <source>Error on STDIN pipe creation : </source>
         <extracomment>Each of the three is followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar o pipe STDIN: </translation>
     </message>
     <message>
         <source>Error on STDOUT pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar o pipe STDOUT: </translation>
     </message>
     <message>
         <source>Error on STDERR pipe creation : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar o pipe STDERR: </translation>
     </message>
     <message>
         <source>Converted, with notes in the details: %1</source>
         <extracomment>%1 lists the names of the files, separated by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convertido, com observações nos detalhes: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo convertido</numerusform>
+            <numerusform>%n arquivos convertidos</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sinal %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n failed</source>
         <extracomment>%1 says how many files converted: &quot;3 files converted, 1 failed&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n com falha</numerusform>
+            <numerusform>%1, %n com falha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Converting %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
         </translation>
     </message>
 </context>
@@ -417,533 +417,533 @@
     <name>kestrine::Catalogue</name>
     <message>
         <source>General Audio Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de áudio gerais</translation>
     </message>
     <message>
         <source>AC3 - Dolby Digital AC-3</source>
-        <translation type="unfinished"></translation>
+        <translation>AC3 - Dolby Digital AC-3</translation>
     </message>
     <message>
         <source>M4A - MPEG4 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A - Áudio MPEG-4</translation>
     </message>
     <message>
         <source>MP3 - MPEG Layer-3 Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - Áudio MPEG Layer-3</translation>
     </message>
     <message>
         <source>OGG - Ogg Vobis Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG - Áudio Ogg Vorbis</translation>
     </message>
     <message>
         <source>WAV - Waveform Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV - Áudio Waveform</translation>
     </message>
     <message>
         <source>WMA - Windows Media Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA - Windows Media Audio</translation>
     </message>
     <message>
         <source>General Video Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de vídeo gerais</translation>
     </message>
     <message>
         <source>AVI (*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (*.avi)</translation>
     </message>
     <message>
         <source>FLV (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV (*.flv)</translation>
     </message>
     <message>
         <source>H.264 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (*.mp4)</translation>
     </message>
     <message>
         <source>MOV (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV (*.mov)</translation>
     </message>
     <message>
         <source>MPEG-1 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-1 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-2 (*.mpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-2 (*.mpg)</translation>
     </message>
     <message>
         <source>MPEG-4 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>WMV (*.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV (*.wmv)</translation>
     </message>
     <message>
         <source>3GP Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo 3GP</translation>
     </message>
     <message>
         <source>3GP - Mobile High Quality (H263, 15 fps, 352x288; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Celular, qualidade alta (H263, 15 fps, 352x288; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Standart Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Celular, qualidade padrão (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Balanced Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Celular, qualidade equilibrada (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Economy Quality (H263, 10 fps, 128x96; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>3GP - Celular, qualidade econômica (H263, 10 fps, 128x96; AAC)</translation>
     </message>
     <message>
         <source>Apple iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPad</translation>
     </message>
     <message>
         <source>iPad - MPEG-4 Video (24 fps, 640x480, 1.8MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo MPEG-4 (24 fps, 640x480, 1.8MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 480p TV Out (25 fps, 640x480, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para saída de TV 480p (25 fps, 640x480, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 576p TV Out (30 fps, 720x576, 2.0MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para saída de TV 576p (30 fps, 720x576, 2.0MBit; AAC)</translation>
     </message>
     <message>
         <source>iPad - H.264 Video for 720p TV Out (30 fps, 1280x720, 3.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad - Vídeo H.264 para saída de TV 720p (30 fps, 1280x720, 3.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPhone</translation>
     </message>
     <message>
         <source>iPhone - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Qualidade alta (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Qualidade padrão (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPhone - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone - Qualidade econômica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Apple iPod</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple iPod</translation>
     </message>
     <message>
         <source>iPod - Highest Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod - Qualidade máxima (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - High Quality (H264, 30 fps, 480x320, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Qualidade alta (H264, 30 fps, 480x320, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Qualidade padrão (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Touch - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Touch - Qualidade econômica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Qualidade alta (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Qualidade padrão (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Classic - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Classic - Qualidade econômica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - High Quality (H264, 30 fps, 320x240, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Qualidade alta (H264, 30 fps, 320x240, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Standard Quality (H264, 24 fps, 320x240, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Qualidade padrão (H264, 24 fps, 320x240, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod Nano - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod Nano - Qualidade econômica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - High Quality (MPEG4, 30 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Qualidade alta (MPEG4, 30 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Standard Quality (MPEG4, 24 fps, 320x240; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Qualidade padrão (MPEG4, 24 fps, 320x240; AAC)</translation>
     </message>
     <message>
         <source>iPod 5G - Economy Quality (MPEG4, 15 fps, 176x144; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPod 5G - Qualidade econômica (MPEG4, 15 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>Apple TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV</translation>
     </message>
     <message>
         <source>Apple TV - High Quality (H264, 24 fps, 1280x720, 5Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Qualidade alta (H264, 24 fps, 1280x720, 5Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Standard Quality (H264, 24 fps, 720x540, 2Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Qualidade padrão (H264, 24 fps, 720x540, 2Mbit; AAC)</translation>
     </message>
     <message>
         <source>Apple TV - Economy Quality (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple TV - Qualidade econômica (MPEG4, 24 fps, 480x360, 1Mbit; AAC)</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>AVI - XviD FullScreen (30 fps, 640x480, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD tela cheia (30 fps, 640x480, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen (30 fps, 704x384, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD widescreen (30 fps, 704x384, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - XviD Widescreen Anamorphic (30 fps, 640x272, 1.5MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - XviD widescreen anamórfico (30 fps, 640x272, 1.5MBit; MP3)</translation>
     </message>
     <message>
         <source>AVI - MS Compatible AVI (640x480, 1MBit; MP3)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI - AVI compatível com Microsoft (640x480, 1MBit; MP3)</translation>
     </message>
     <message>
         <source>BlackBerry</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry</translation>
     </message>
     <message>
         <source>BlackBerry - High Quality (H264, 30 fps, 640x480, 2.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Qualidade alta (H264, 30 fps, 640x480, 2.5MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Standard Quality (H264, 24 fps, 480x320, 1.3MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Qualidade padrão (H264, 24 fps, 480x320, 1.3MBit; AAC)</translation>
     </message>
     <message>
         <source>BlackBerry - Economy Quality (H264, 15 fps, 320x240, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>BlackBerry - Qualidade econômica (H264, 15 fps, 320x240, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Creative Zen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen</translation>
     </message>
     <message>
         <source>Creative Zen Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen tela cheia</translation>
     </message>
     <message>
         <source>Creative Zen Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Zen widescreen</translation>
     </message>
     <message>
         <source>DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV</translation>
     </message>
     <message>
         <source>Raw DV for NTSC Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV bruto NTSC tela cheia</translation>
     </message>
     <message>
         <source>Raw DV for PAL Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>DV bruto PAL tela cheia</translation>
     </message>
     <message>
         <source>DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD</translation>
     </message>
     <message>
         <source>NTSC DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD tela cheia</translation>
     </message>
     <message>
         <source>NTSC DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD widescreen</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ tela cheia</translation>
     </message>
     <message>
         <source>NTSC DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD HQ widescreen</translation>
     </message>
     <message>
         <source>NTSC DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC DVD rápido (baixa qualidade)</translation>
     </message>
     <message>
         <source>PAL DVD Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD tela cheia</translation>
     </message>
     <message>
         <source>PAL DVD Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD widescreen</translation>
     </message>
     <message>
         <source>PAL DVD HQ Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ tela cheia</translation>
     </message>
     <message>
         <source>PAL DVD HQ Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD HQ widescreen</translation>
     </message>
     <message>
         <source>PAL DVD Fast (LQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL DVD rápido (baixa qualidade)</translation>
     </message>
     <message>
         <source>Flash Video Movie (*.flv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo Flash (*.flv)</translation>
     </message>
     <message>
         <source>FLV - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Qualidade normal (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>FLV - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Qualidade alta (480x360, 760 Kbit, estéreo)</translation>
     </message>
     <message>
         <source>FLV - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV - Alta definição (1280x720, 2 Mbit, estéreo)</translation>
     </message>
     <message>
         <source>Google Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Android</translation>
     </message>
     <message>
         <source>Google Android compatible video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo compatível com Android</translation>
     </message>
     <message>
         <source>Google Android compatible video. Video bitrate: 480 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo compatível com Android, taxa de vídeo 480 kb/s</translation>
     </message>
     <message>
         <source>MP4 Mobile Phones</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 para celulares</translation>
     </message>
     <message>
         <source>High Resolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta resolução (MPEG4, 25 fps, 640x360, 1Mit; AAC)</translation>
     </message>
     <message>
         <source>High Quality (MPEG4, 15 fps, 320x240, 600KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade alta (MPEG4, 15 fps, 320x240, 600KBit; AAC)</translation>
     </message>
     <message>
         <source>Standard Quality (MPEG4, 15 fps, 176x144, 256KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade padrão (MPEG4, 15 fps, 176x144, 256KBit; AAC)</translation>
     </message>
     <message>
         <source>Balanced Quality (MPEG4, 12 fps, 176x144, 146KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade equilibrada (MPEG4, 12 fps, 176x144, 146KBit; AAC)</translation>
     </message>
     <message>
         <source>Economy Quality (MPEG4, 10 fps, 128x96, 119KBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade econômica (MPEG4, 10 fps, 128x96, 119KBit; AAC)</translation>
     </message>
     <message>
         <source>Nokia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 4:3</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer 16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer 16:9</translation>
     </message>
     <message>
         <source>Nokia N810 mplayer CinemaScope 24:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia N810 mplayer CinemaScope 24:10</translation>
     </message>
     <message>
         <source>Nokia Nxx Video WideScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video widescreen</translation>
     </message>
     <message>
         <source>Nokia Nxx Video FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokia Nxx Video tela cheia</translation>
     </message>
     <message>
         <source>Palm</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm</translation>
     </message>
     <message>
         <source>Palm Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm tela cheia</translation>
     </message>
     <message>
         <source>Palm Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Palm widescreen</translation>
     </message>
     <message>
         <source>Quicktime (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quicktime (*.mov)</translation>
     </message>
     <message>
         <source>Quicktime MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime MOV</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (qualidade alta)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (very high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (qualidade muito alta)</translation>
     </message>
     <message>
         <source>QuickTime H.264 video (super high quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime vídeo H.264 (qualidade máxima)</translation>
     </message>
     <message>
         <source>ShockwaveFlash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ShockwaveFlash (*.swf)</translation>
     </message>
     <message>
         <source>SWF - Normal Quality (320x240, 400 Kbit, Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Qualidade normal (320x240, 400 Kbit, Mono)</translation>
     </message>
     <message>
         <source>SWF - High Quality (480x360, 760 Kbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Qualidade alta (480x360, 760 Kbit, estéreo)</translation>
     </message>
     <message>
         <source>SWF - High Definition (1280x720, 2 Mbit, Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF - Alta definição (1280x720, 2 Mbit, estéreo)</translation>
     </message>
     <message>
         <source>Sony Bravia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x480</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 640x360</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 640x360</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x240</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x240</translation>
     </message>
     <message>
         <source>Sony Bravia mpeg1 320x180</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Bravia mpeg1 320x180</translation>
     </message>
     <message>
         <source>Sony PS3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PS3</translation>
     </message>
     <message>
         <source>PS3 - 720p Widescreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p widescreen</translation>
     </message>
     <message>
         <source>PS3 - 720p Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>PS3 - 720p tela cheia</translation>
     </message>
     <message>
         <source>Sony PSP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony PSP</translation>
     </message>
     <message>
         <source>PSP - Highest Quality (H264, 30 fps, 480x272, 1.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualidade máxima (H264, 30 fps, 480x272, 1.5MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Optimal Quality (H264, 24 fps, 368x208, 1MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualidade ideal (H264, 24 fps, 368x208, 1MBit; AAC)</translation>
     </message>
     <message>
         <source>PSP - Economy Quality (H264, 15 fps, 368x208, 0.5MBit; AAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PSP - Qualidade econômica (H264, 15 fps, 368x208, 0.5MBit; AAC)</translation>
     </message>
     <message>
         <source>Sony Walkman</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony Walkman</translation>
     </message>
     <message>
         <source>Walkman - Xvid walkman (4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Walkman - Xvid para Walkman (4:3)</translation>
     </message>
     <message>
         <source>VCD</source>
-        <translation type="unfinished"></translation>
+        <translation>VCD</translation>
     </message>
     <message>
         <source>NTSC VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC VCD (HQ)</translation>
     </message>
     <message>
         <source>PAL VCD (HQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL VCD (HQ)</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV2 Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV2 genérico</translation>
     </message>
     <message>
         <source>WMV for Web Use</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV para a web</translation>
     </message>
     <message>
         <source>Xbox 360</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox 360</translation>
     </message>
     <message>
         <source>Zune</source>
-        <translation type="unfinished"></translation>
+        <translation>Zune</translation>
     </message>
     <message>
         <source>Power Point</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint</translation>
     </message>
 </context>
 <context>
     <name>kestrine::ConvertProcess</name>
     <message>
         <source>Error reading STDOUT pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler o pipe STDOUT: </translation>
     </message>
     <message>
         <source>Error reading STDERR pipe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler o pipe STDERR: </translation>
     </message>
 </context>
 <context>
     <name>kestrine::Global</name>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -962,15 +962,27 @@ them and comes to the front.
 Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) are taken too.
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kestrine [ARQUIVO...]
+Converte arquivos de vídeo e áudio com o FFmpeg. Os arquivos informados (uma pasta vale
+pelos arquivos que contém) são convertidos com o perfil salvo na pasta de saída salva,
+como se tivessem sido escolhidos depois de &quot;Converter…&quot;. Se o Kestrine já estiver em
+execução nesta tela, ele recebe os arquivos e vem para a frente.
+
+  --help      mostrar esta ajuda e sair
+  --version   mostrar a versão e sair
+  --          as palavras seguintes são arquivos, também as que começam com &quot;-&quot;
+
+As opções do Qt para o sistema de janelas (-platform NOME, -display TELA...) também
+são aceitas.
+</translation>
     </message>
     <message>
         <source>unknown option %1 is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção desconhecida %1 foi ignorada</translation>
     </message>
     <message>
         <source>%1 is left out: the current folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi deixado de fora: a pasta atual é desconhecida</translation>
     </message>
 </context>
 <context>
@@ -978,137 +990,137 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <message>
         <source>Unable to write to </source>
         <extracomment>Followed directly by the path of the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em </translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmMain</name>
     <message>
         <source>Profile list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de perfis</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Files at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ao mesmo tempo</translation>
     </message>
     <message>
         <source>Popup Profile Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o menu de perfis</translation>
     </message>
     <message>
         <source>Manual conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão manual</translation>
     </message>
     <message>
         <source>Asks for the insertion of parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pede os parâmetros</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página inicial</translation>
     </message>
     <message>
         <source>&amp;Use another FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar outro FFmpeg</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doar</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre…</translation>
     </message>
     <message>
         <source>Files at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ao &amp;mesmo tempo</translation>
     </message>
     <message>
         <source>&amp;One at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Um de cada vez</translation>
     </message>
     <message>
         <source>&amp;2 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 ao mesmo tempo</translation>
     </message>
     <message>
         <source>&amp;4 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 ao mesmo tempo</translation>
     </message>
     <message>
         <source>&amp;All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos os núcleos</translation>
     </message>
     <message>
         <source>When the batch ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar o lote</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não fazer nada</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível suspender o computador.</translation>
     </message>
     <message>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desligar o computador.</translation>
     </message>
     <message>
         <source>Select one or more video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um ou mais arquivos de vídeo</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmManualConvert</name>
     <message>
         <source>A whole command is taken in this form only: ffmpeg -i %1 OPTIONS %1.EXTENSION (the options between the input and the output, the extension without its dot). Otherwise type the options alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um comando completo só é aceito nesta forma: ffmpeg -i %1 OPÇÕES %1.EXTENSÃO (as opções entre a origem e a saída, a extensão sem o ponto). Caso contrário, digite só as opções.</translation>
     </message>
     <message>
         <source>The command line takes the options alone: &quot;-i %1&quot; for the input file and &quot;%1.&quot; with the extension for the output file are added to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha de comando leva só as opções: &quot;-i %1&quot; para o arquivo de origem e &quot;%1.&quot; com a extensão para o arquivo de saída são acrescentados.</translation>
     </message>
     <message>
         <source>The output file extension cannot hold &quot;%1&quot; or &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do arquivo de saída não pode conter &quot;%1&quot; nem &quot;/&quot;.</translation>
     </message>
 </context>
 <context>
     <name>kestrine::TfrmWhenDone</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>The computer will be powered off in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O computador será desligado em %n segundo.</numerusform>
+            <numerusform>O computador será desligado em %n segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer will be suspended in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O computador será suspenso em %n segundo.</numerusform>
+            <numerusform>O computador será suspenso em %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,74 +1128,74 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <name>kestrine::cli</name>
     <message>
         <source>suspend cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>suspensão cancelada</translation>
     </message>
     <message>
         <source>power off cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>desligamento cancelado</translation>
     </message>
     <message>
         <source>the computer could not be suspended: %1</source>
         <extracomment>After it, the reason that the system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível suspender o computador: %1</translation>
     </message>
     <message>
         <source>the computer could not be powered off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível desligar o computador: %1</translation>
     </message>
     <message>
         <source>no (--overwrite no)</source>
         <extracomment>The answer given for the user; &quot;--overwrite no&quot; is the option, as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não (--overwrite no)</translation>
     </message>
     <message>
         <source>%1%  elapsed %2  estimated %3</source>
         <extracomment>The progress line of one file: its percentage, then the time elapsed and the time still needed (&quot;00:42&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%  decorrido %2  restante %3</translation>
     </message>
     <message>
         <source>%1 converting  %2%  elapsed %3  estimated %4</source>
         <extracomment>The progress line of several files at once: how many convert, the percentage of the whole batch, the time elapsed and the time still needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em andamento  %2%  decorrido %3  restante %4</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message numerus="yes">
         <source>suspending in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>suspendendo em %n s (Ctrl+C cancela)</numerusform>
+            <numerusform>suspendendo em %n s (Ctrl+C cancela)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>powering off in %n s (Ctrl+C cancels)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>desligando em %n s (Ctrl+C cancela)</numerusform>
+            <numerusform>desligando em %n s (Ctrl+C cancela)</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown profile &quot;%1&quot; (see kestrine-cli --list-profiles)</source>
         <extracomment>The profile as it was typed; the captions --profile takes are the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>perfil desconhecido &quot;%1&quot; (veja kestrine-cli --list-profiles)</translation>
     </message>
     <message>
         <source>no FFmpeg program there</source>
-        <translation type="unfinished"></translation>
+        <translation>não há nenhum programa FFmpeg aí</translation>
     </message>
     <message>
         <source>ffmpeg was found neither beside kestrine-cli nor on PATH (install it, or name it with --ffmpeg PATH)</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg não foi encontrado nem ao lado do kestrine-cli nem no PATH (instale-o ou indique-o com --ffmpeg CAMINHO)</translation>
     </message>
     <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
@@ -1227,152 +1239,191 @@ order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
 set-up error, 130 stopped by Ctrl+C.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir PASTA | --same-as-input)
+                   [--ffmpeg CAMINHO] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SEGUNDOS] ARQUIVO...
+       kestrine-cli --print-command --profile TEXTO (--output-dir PASTA |
+                   --same-as-input) [--ffmpeg CAMINHO] ARQUIVO...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTO   um nome de perfil (veja --list-profiles) ou um perfil manual
+                    como &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir PASTA  gravar as saídas em PASTA
+  --same-as-input   gravar cada saída ao lado da sua origem
+  --ffmpeg CAMINHO  o programa FFmpeg a executar (padrão: &quot;ffmpeg&quot; ao lado do
+                    kestrine-cli, senão no PATH)
+  --overwrite ...   saída já existente: perguntar no terminal (padrão) ou
+                    responder yes ou no para cada arquivo
+  --jobs N|auto     converter até N arquivos ao mesmo tempo (auto: um por núcleo
+                    que este processo pode usar); padrão 1, um depois do outro
+  --notices         mostrar cada aviso: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    ou &quot;done STATUS some|none&quot;; com --jobs acima de 1 cada linha
+                    termina com um espaço e a origem a que se refere
+  --no-inhibit      deixar o computador dormir durante a conversão (por padrão
+                    o logind o mantém acordado até o fim do lote)
+  --when-done ...   depois de um lote que terminou sozinho: suspender ou desligar
+                    o computador pelo logind, após uma contagem regressiva na
+                    saída de erro que Ctrl+C cancela (padrão: nada)
+  --when-done-delay SEGUNDOS
+                    a duração da contagem regressiva, de 0 a 3600 (padrão 60)
+  --print-command   mostrar, para cada arquivo, o comando do FFmpeg que seria
+                    executado para uma saída nova, com aspas para um shell POSIX,
+                    um arquivo por linha; nada é executado nem perguntado
+  --list-profiles   mostrar os perfis embutidos, um por linha: categoria, nome,
+                    argumentos e extensão, separados por tabulações
+
+Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo, iniciados
+na ordem); os nomes dos que falharam são mostrados no fim, na ordem dada. Status
+de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou de configuração,
+130 parado por Ctrl+C.
+</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
         <source>--overwrite takes ask, yes or no, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite aceita ask, yes ou no, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--jobs takes a number of 1 or more, or auto, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs aceita um número a partir de 1 ou auto, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--when-done takes nothing, suspend or poweroff, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done aceita nothing, suspend ou poweroff, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--when-done-delay takes whole seconds from 0 to 3600, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-delay aceita segundos inteiros de 0 a 3600, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>--profile is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta --profile</translation>
     </message>
     <message>
         <source>give either --output-dir DIR or --same-as-input</source>
-        <translation type="unfinished"></translation>
+        <translation>informe --output-dir PASTA ou --same-as-input</translation>
     </message>
     <message>
         <source>no files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo para converter</translation>
     </message>
 </context>
 <context>
     <name>kestrine::strings</name>
     <message>
         <source>Kestrine with FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrine com FFmpeg</translation>
     </message>
     <message>
         <source>Please select the directory to output</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta de saída</translation>
     </message>
     <message>
         <source> has existed,overite it?</source>
         <extracomment>After the path of the output file, which exists already. Yes overwrites it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> já existe. Sobrescrever?</translation>
     </message>
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: a pasta de saída não existe.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>
         <extracomment>After the path of the chosen FFmpeg and &quot;. &quot;, or alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo do FFmpeg não existe.</translation>
     </message>
     <message>
         <source>creates a new directory?</source>
         <extracomment>The second line of the question about a missing output folder. Yes creates it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Criar a pasta?</translation>
     </message>
     <message>
         <source>Error while creating convert process!</source>
         <extracomment>Followed directly by the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar a conversão!</translation>
     </message>
     <message>
         <source> may be used, convert process failed!</source>
         <extracomment>After the path of the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> pode estar em uso; a conversão falhou!</translation>
     </message>
     <message>
         <source>Please choose the output format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o formato de saída!</translation>
     </message>
     <message>
         <source>Please check the insertion of parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os parâmetros digitados!</translation>
     </message>
     <message>
         <source>file conversion failed.</source>
         <extracomment>After the names of the files that failed, each followed by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falha na conversão.</translation>
     </message>
 </context>
 <context>
     <name>platform::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopNotifier</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
 </context>
 <context>
     <name>platform::MessageBox</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
 </context>
 <context>
     <name>platform::Power</name>
     <message>
         <source>No system bus answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O barramento do sistema não responde.</translation>
     </message>
 </context>
 <context>
     <name>platform::Shell</name>
     <message>
         <source>the program that opens it was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o programa que o abre foi encerrado pelo sinal %1</translation>
     </message>
     <message>
         <source>no program is set to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum programa está configurado para abri-lo</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não existe</translation>
     </message>
     <message>
         <source>the program that opens it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>o programa que o abre falhou</translation>
     </message>
     <message>
         <source>the program that opens it ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o programa que o abre terminou com o status %1</translation>
     </message>
 </context>
 </TS>
