@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Por defecto</translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
