@@ -262,7 +262,20 @@ std::string NotedMessage(const std::vector<TFileNotes>& files) {
 std::string FailedMessage(std::string_view failedList) {
     if (failedList.empty())
         return {};
-    return std::string(failedList) + TableText(strings::kConversionFailed);
+    // Each name is followed by ", ". The words after the names are the translators' to place,
+    // so they get the names without the last separator; in English the message is the list as
+    // it stands and the table's words.
+    constexpr std::string_view kSeparator = ", ";
+    if (!failedList.ends_with(kSeparator))
+        return std::string(failedList) + TableText(strings::kConversionFailed);
+    failedList.remove_suffix(kSeparator.size());
+    //: %1 lists the names of the files that failed, separated by ", ".
+    std::string text =
+        Std(QCoreApplication::translate("kestrine::BatchTexts", "%1, file conversion failed."));
+    // The names go in as their bytes: a name need not be valid UTF-8.
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, failedList);
+    return text;
 }
 
 std::string SummaryText(std::int32_t converted, std::size_t failed) {

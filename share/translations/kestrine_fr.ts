@@ -412,6 +412,11 @@
             <numerusform>Conversion de %n fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, file conversion failed.</source>
+        <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
+        <translation>%1 : échec de la conversion.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>

@@ -409,6 +409,11 @@
             <numerusform>%n 個のファイルを変換中</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, file conversion failed.</source>
+        <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
+        <translation>%1 の変換に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>

@@ -415,6 +415,11 @@
             <numerusform>Конвертация %n файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, file conversion failed.</source>
+        <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
+        <translation>%1: не удалось преобразовать.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>

@@ -409,6 +409,11 @@
             <numerusform>正在转换 %n 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, file conversion failed.</source>
+        <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
+        <translation>%1：文件转换失败。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
