@@ -968,17 +968,18 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Aufruf: kestrine [DATEI...]
-Wandelt Video- und Audiodateien mit FFmpeg um. Die genannten Dateien (ein Ordner steht
-für die Dateien darin) werden mit dem gespeicherten Profil in den gespeicherten Zielordner
-umgewandelt, als wären sie nach „Umwandeln...“ gewählt worden. Läuft Kestrine auf diesem
-Bildschirm bereits, bekommt es die Dateien übergeben und kommt in den Vordergrund.
+Wandelt Video- und Audiodateien mit FFmpeg um. Die genannten Dateien (ein
+Ordner steht für die Dateien darin) werden mit dem gespeicherten Profil in den
+gespeicherten Zielordner umgewandelt, als wären sie nach „Umwandeln...“ gewählt
+worden. Läuft Kestrine auf diesem Bildschirm bereits, bekommt es die Dateien
+übergeben und kommt in den Vordergrund.
 
   --help      diese Hilfe zeigen und beenden
   --version   die Version zeigen und beenden
   --          die Wörter danach sind Dateien, auch die, die mit „-“ beginnen
 
-Die Optionen von Qt für das Fenstersystem (-platform NAME, -display DISPLAY...) werden
-ebenfalls angenommen.
+Die Optionen von Qt für das Fenstersystem (-platform NAME, -display DISPLAY...)
+werden ebenfalls angenommen.
 </translation>
     </message>
     <message>
@@ -1261,29 +1262,31 @@ set-up error, 130 stopped by Ctrl+C.
                     neben kestrine-cli, sonst im PATH)
   --overwrite ...   bei vorhandener Ausgabe: im Terminal fragen (Standard) oder
                     für jede Datei mit yes oder no antworten
-  --jobs N|auto     bis zu N Dateien gleichzeitig umwandeln (auto: eine je Kern,
-                    den dieser Prozess nutzen darf); Standard 1, eine nach der anderen
+  --jobs N|auto     bis zu N Dateien gleichzeitig umwandeln (auto: eine je
+                    Kern, den dieser Prozess nutzen darf); Standard 1, eine
+                    nach der anderen
   --notices         jede Meldung ausgeben: „progress PERCENT ELAPSED ESTIMATED“
                     oder „done STATUS some|none“; mit --jobs über 1 endet jede
                     Zeile mit einem Leerzeichen und der betroffenen Eingabe
   --no-inhibit      den Computer beim Umwandeln schlafen lassen (sonst hält
                     logind ihn wach, bis der Stapel fertig ist)
   --when-done ...   nach einem Stapel, der von selbst endete: den Computer über
-                    logind in Bereitschaft versetzen oder ausschalten, nach einem
-                    Countdown auf der Standardfehlerausgabe, den Strg+C abbricht
-                    (Standard: nichts)
+                    logind in Bereitschaft versetzen oder ausschalten, nach
+                    einem Countdown auf der Standardfehlerausgabe, den Strg+C
+                    abbricht (Standard: nichts)
   --when-done-delay SEKUNDEN
                     die Länge des Countdowns, 0 bis 3600 (Standard 60)
-  --print-command   für jede Datei den FFmpeg-Befehl ausgeben, der für eine neue
-                    Ausgabe gestartet würde, für eine POSIX-Shell maskiert, eine
-                    Datei pro Zeile; nichts wird ausgeführt und nichts gefragt
+  --print-command   für jede Datei den FFmpeg-Befehl ausgeben, der für eine
+                    neue Ausgabe gestartet würde, für eine POSIX-Shell
+                    maskiert, eine Datei pro Zeile; nichts wird ausgeführt und
+                    nichts gefragt
   --list-profiles   die eingebauten Profile ausgeben, eines pro Zeile:
                     Kategorie, Name, Argumente und Endung, durch TABs getrennt
 
-Die Dateien werden nacheinander umgewandelt (oder bis zu N gleichzeitig, in ihrer
-Reihenfolge gestartet); die Namen der fehlgeschlagenen stehen am Ende, in der
-angegebenen Reihenfolge. Exit-Status: 0 alle umgewandelt, 1 einige fehlgeschlagen,
-2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
+Die Dateien werden nacheinander umgewandelt (oder bis zu N gleichzeitig, in
+ihrer Reihenfolge gestartet); die Namen der fehlgeschlagenen stehen am Ende, in
+der angegebenen Reihenfolge. Exit-Status: 0 alle umgewandelt, 1 einige
+fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
 </translation>
     </message>
     <message>

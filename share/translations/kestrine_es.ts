@@ -968,17 +968,19 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine [ARCHIVO...]
-Convierte archivos de vídeo y audio con FFmpeg. Los archivos indicados (una carpeta vale
-por los archivos que contiene) se convierten con el perfil guardado en la carpeta de
-salida guardada, como si se hubieran elegido tras «Convertir…». Si Kestrine ya se está
-ejecutando en esta pantalla, recibe los archivos y pasa al primer plano.
+Convierte archivos de vídeo y audio con FFmpeg. Los archivos indicados (una
+carpeta vale por los archivos que contiene) se convierten con el perfil
+guardado en la carpeta de salida guardada, como si se hubieran elegido tras
+«Convertir…». Si Kestrine ya se está ejecutando en esta pantalla, recibe los
+archivos y pasa al primer plano.
 
   --help      mostrar esta ayuda y salir
   --version   mostrar la versión y salir
-  --          las palabras que siguen son archivos, también las que empiezan por «-»
+  --          las palabras que siguen son archivos, también las que empiezan
+              por «-»
 
-También se aceptan las opciones de Qt para el sistema de ventanas (-platform NOMBRE,
--display PANTALLA...).
+También se aceptan las opciones de Qt para el sistema de ventanas (-platform
+NOMBRE, -display PANTALLA...).
 </translation>
     </message>
     <message>
@@ -1253,31 +1255,36 @@ set-up error, 130 stopped by Ctrl+C.
        kestrine-cli --list-profiles
        kestrine-cli --version
 
-  --profile TEXTO   un nombre de perfil (vea --list-profiles) o un perfil manual
-                    como «ffmpeg -i %1 -vn -ab 128k %1.mp3»
+  --profile TEXTO   un nombre de perfil (vea --list-profiles) o un perfil
+                    manual como «ffmpeg -i %1 -vn -ab 128k %1.mp3»
   --output-dir CARPETA  escribir las salidas en CARPETA
   --same-as-input   escribir cada salida junto a su origen
   --ffmpeg RUTA     el programa FFmpeg que ejecutar (predeterminado: «ffmpeg»
                     junto a kestrine-cli, si no, en el PATH)
   --overwrite ...   si la salida ya existe: preguntar en el terminal
                     (predeterminado) o responder yes o no para cada archivo
-  --jobs N|auto     convertir hasta N archivos a la vez (auto: uno por cada núcleo
-                    que pueda usar este proceso); predeterminado 1, uno tras otro
-  --notices         mostrar cada aviso: «progress PERCENT ELAPSED ESTIMATED»
-                    o «done STATUS some|none»; con --jobs mayor que 1 cada línea
+  --jobs N|auto     convertir hasta N archivos a la vez (auto: uno por cada
+                    núcleo que pueda usar este proceso); predeterminado 1, uno
+                    tras otro
+  --notices         mostrar cada aviso: «progress PERCENT ELAPSED ESTIMATED» o
+                    «done STATUS some|none»; con --jobs mayor que 1 cada línea
                     termina con un espacio y el origen al que se refiere
   --no-inhibit      dejar que el equipo se suspenda mientras convierte (por
-                    defecto logind lo mantiene despierto hasta el final del lote)
+                    defecto logind lo mantiene despierto hasta el final del
+                    lote)
   --when-done ...   tras un lote que terminó solo: suspender o apagar el equipo
-                    mediante logind, tras una cuenta atrás en la salida de error
-                    que Ctrl+C cancela (predeterminado: nada)
+                    mediante logind, tras una cuenta atrás en la salida de
+                    error que Ctrl+C cancela (predeterminado: nada)
   --when-done-delay SEGUNDOS
-                    la duración de la cuenta atrás, de 0 a 3600 (predeterminado 60)
-  --print-command   mostrar, para cada archivo, la orden de FFmpeg que se lanzaría
-                    para una salida nueva, entrecomillada para un shell POSIX, un
-                    archivo por línea; no se ejecuta ni se pregunta nada
-  --list-profiles   mostrar los perfiles incorporados, uno por línea: categoría,
-                    nombre, argumentos y extensión, separados por tabuladores
+                    la duración de la cuenta atrás, de 0 a 3600 (predeterminado
+                    60)
+  --print-command   mostrar, para cada archivo, la orden de FFmpeg que se
+                    lanzaría para una salida nueva, entrecomillada para un
+                    shell POSIX, un archivo por línea; no se ejecuta ni se
+                    pregunta nada
+  --list-profiles   mostrar los perfiles incorporados, uno por línea:
+                    categoría, nombre, argumentos y extensión, separados por
+                    tabuladores
 
 Los archivos se convierten uno tras otro (o hasta N a la vez, iniciados en su
 orden); los nombres de los que fallaron se muestran al final, en el orden dado.

@@ -968,17 +968,19 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Usage : kestrine [FICHIER...]
-Convertit des fichiers vidéo et audio avec FFmpeg. Les fichiers indiqués (un dossier vaut
-pour les fichiers qu’il contient) sont convertis avec le profil enregistré dans le dossier
-de sortie enregistré, comme s’ils avaient été choisis après « Convertir… ». Si Kestrine
-tourne déjà sur cet écran, il les reçoit et passe au premier plan.
+Convertit des fichiers vidéo et audio avec FFmpeg. Les fichiers indiqués (un
+dossier vaut pour les fichiers qu’il contient) sont convertis avec le profil
+enregistré dans le dossier de sortie enregistré, comme s’ils avaient été
+choisis après « Convertir… ». Si Kestrine tourne déjà sur cet écran, il les
+reçoit et passe au premier plan.
 
   --help      afficher cette aide et quitter
   --version   afficher la version et quitter
-  --          les mots qui suivent sont des fichiers, même ceux qui commencent par « - »
+  --          les mots qui suivent sont des fichiers, même ceux qui commencent
+              par « - »
 
-Les options de Qt pour le système de fenêtres (-platform NOM, -display ÉCRAN...) sont
-aussi acceptées.
+Les options de Qt pour le système de fenêtres (-platform NOM, -display
+ÉCRAN...) sont aussi acceptées.
 </translation>
     </message>
     <message>
@@ -1257,33 +1259,37 @@ set-up error, 130 stopped by Ctrl+C.
                     tel que « ffmpeg -i %1 -vn -ab 128k %1.mp3 »
   --output-dir DOSSIER  écrire les sorties dans DOSSIER
   --same-as-input   écrire chaque sortie à côté de sa source
-  --ffmpeg CHEMIN   le programme FFmpeg à lancer (par défaut : « ffmpeg » à côté
-                    de kestrine-cli, sinon dans le PATH)
-  --overwrite ...   si la sortie existe : demander dans le terminal (par défaut),
-                    ou répondre yes ou no pour chaque fichier
+  --ffmpeg CHEMIN   le programme FFmpeg à lancer (par défaut : « ffmpeg » à
+                    côté de kestrine-cli, sinon dans le PATH)
+  --overwrite ...   si la sortie existe : demander dans le terminal (par
+                    défaut), ou répondre yes ou no pour chaque fichier
   --jobs N|auto     convertir jusqu’à N fichiers à la fois (auto : un par cœur
-                    utilisable par ce processus) ; par défaut 1, l’un après l’autre
+                    utilisable par ce processus) ; par défaut 1, l’un après
+                    l’autre
   --notices         afficher chaque notification : « progress PERCENT ELAPSED
                     ESTIMATED » ou « done STATUS some|none » ; avec --jobs
-                    au-delà de 1, chaque ligne finit par une espace et la source
-                    concernée
-  --no-inhibit      laisser l’ordinateur se mettre en veille pendant la conversion
-                    (par défaut, logind le garde éveillé jusqu’à la fin du lot)
-  --when-done ...   après un lot terminé de lui-même : mettre en veille ou éteindre
-                    l’ordinateur via logind, après un compte à rebours sur la sortie
-                    d’erreur que Ctrl+C annule (par défaut : rien)
+                    au-delà de 1, chaque ligne finit par une espace et la
+                    source concernée
+  --no-inhibit      laisser l’ordinateur se mettre en veille pendant la
+                    conversion (par défaut, logind le garde éveillé jusqu’à la
+                    fin du lot)
+  --when-done ...   après un lot terminé de lui-même : mettre en veille ou
+                    éteindre l’ordinateur via logind, après un compte à rebours
+                    sur la sortie d’erreur que Ctrl+C annule (par défaut :
+                    rien)
   --when-done-delay SECONDES
                     la durée du compte à rebours, de 0 à 3600 (60 par défaut)
-  --print-command   afficher, pour chaque fichier, la commande FFmpeg qui serait
-                    lancée pour une nouvelle sortie, échappée pour un shell POSIX,
-                    un fichier par ligne ; rien n’est lancé ni demandé
-  --list-profiles   afficher les profils intégrés, un par ligne : catégorie, nom,
-                    arguments et extension, séparés par des tabulations
+  --print-command   afficher, pour chaque fichier, la commande FFmpeg qui
+                    serait lancée pour une nouvelle sortie, échappée pour un
+                    shell POSIX, un fichier par ligne ; rien n’est lancé ni
+                    demandé
+  --list-profiles   afficher les profils intégrés, un par ligne : catégorie,
+                    nom, arguments et extension, séparés par des tabulations
 
-Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés dans
-leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans l’ordre donné.
-Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage ou de configuration,
-130 arrêté par Ctrl+C.
+Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés
+dans leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans
+l’ordre donné. Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage
+ou de configuration, 130 arrêté par Ctrl+C.
 </translation>
     </message>
     <message>

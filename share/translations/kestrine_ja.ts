@@ -965,17 +965,17 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>使い方: kestrine [ファイル...]
-FFmpeg で動画と音声のファイルを変換します。指定したファイル (フォルダーはその中の
-ファイル) を、保存済みのプロファイルで保存済みの出力フォルダーに変換します。
-「変換…」の後で選んだ場合と同じです。このディスプレイで Kestrine が既に動いて
-いれば、そちらにファイルを渡して前面に表示します。
+FFmpeg で動画と音声のファイルを変換します。指定したファイル (フォルダーはその中
+のファイル) を、保存済みのプロファイルで保存済みの出力フォルダーに変換します。
+「変換…」の後で選んだ場合と同じです。このディスプレイで Kestrine が既に動いてい
+れば、そちらにファイルを渡して前面に表示します。
 
   --help      このヘルプを表示して終了
   --version   バージョンを表示して終了
   --          これ以降の語はファイルとして扱う (「-」で始まるものも含む)
 
-ウィンドウシステム用の Qt のオプション (-platform 名前、-display ディスプレイ...)
-も使えます。
+ウィンドウシステム用の Qt のオプション (-platform 名前、-display ディスプレ
+イ...) も使えます。
 </translation>
     </message>
     <message>
@@ -1237,44 +1237,46 @@ order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
 set-up error, 130 stopped by Ctrl+C.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>使い方: kestrine-cli --profile テキスト (--output-dir フォルダー | --same-as-input)
+        <translation>使い方: kestrine-cli --profile テキスト (--output-dir フォルダー |
+                   --same-as-input)
                    [--ffmpeg パス] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
                    [--when-done-delay 秒数] ファイル...
-       kestrine-cli --print-command --profile テキスト (--output-dir フォルダー |
-                   --same-as-input) [--ffmpeg パス] ファイル...
+       kestrine-cli --print-command --profile テキスト
+                   (--output-dir フォルダー | --same-as-input) [--ffmpeg パス]
+                   ファイル...
        kestrine-cli --list-profiles
        kestrine-cli --version
 
-  --profile テキスト  プロファイル名 (--list-profiles を参照) または
-                    「ffmpeg -i %1 -vn -ab 128k %1.mp3」のような手動プロファイル
+  --profile テキスト  プロファイル名 (--list-profiles を参照) または「ffmpeg -i
+                    %1 -vn -ab 128k %1.mp3」のような手動プロファイル
   --output-dir フォルダー  出力をそのフォルダーに書き込む
   --same-as-input   各出力を入力と同じ場所に書き込む
   --ffmpeg パス     実行する FFmpeg プログラム (既定: kestrine-cli と同じ場所の
                     「ffmpeg」、なければ PATH 上のもの)
-  --overwrite ...   出力が既にあるとき: 端末で尋ねる (既定) か、すべての
-                    ファイルに yes または no で答える
+  --overwrite ...   出力が既にあるとき: 端末で尋ねる (既定) か、すべてのファイ
+                    ルに yes または no で答える
   --jobs N|auto     最大 N 個のファイルを同時に変換 (auto: このプロセスが使える
                     コアごとに 1 つ)。既定は 1 で、1 つずつ変換
-  --notices         すべての通知を出力:「progress PERCENT ELAPSED ESTIMATED」
-                    または「done STATUS some|none」。--jobs が 1 より大きいときは
+  --notices         すべての通知を出力:「progress PERCENT ELAPSED ESTIMATED」ま
+                    たは「done STATUS some|none」。--jobs が 1 より大きいときは
                     各行の末尾に空白と対象の入力を付ける
-  --no-inhibit      変換中もスリープやアイドルを許可する (既定では一括変換が
-                    終わるまで logind でスリープを抑止する)
-  --when-done ...   一括変換が自然に終わった後、logind でコンピューターを
-                    サスペンドまたは電源オフする。その前に標準エラーに
-                    カウントダウンを表示し、Ctrl+C で取り消せる (既定: 何もしない)
+  --no-inhibit      変換中もスリープやアイドルを許可する (既定では一括変換が終
+                    わるまで logind でスリープを抑止する)
+  --when-done ...   一括変換が自然に終わった後、logind でコンピューターをサスペ
+                    ンドまたは電源オフする。その前に標準エラーにカウントダウン
+                    を表示し、Ctrl+C で取り消せる (既定: 何もしない)
   --when-done-delay 秒数
                     カウントダウンの長さ。0 から 3600 (既定 60)
   --print-command   各ファイルについて、新しい出力のために起動される FFmpeg の
-                    コマンドを POSIX シェル用に引用して 1 行ずつ出力する。
-                    何も実行せず、何も尋ねない
+                    コマンドを POSIX シェル用に引用して 1 行ずつ出力する。何も
+                    実行せず、何も尋ねない
   --list-profiles   組み込みのプロファイルを 1 行に 1 つずつ出力: カテゴリー、
                     名前、引数、拡張子をタブ区切りで
 
 ファイルは 1 つずつ順に変換します (または最大 N 個を同時に、順番どおりに開始)。
-失敗したファイルの名前は最後に、指定した順で表示します。終了ステータス: 0 すべて
-変換成功、1 一部失敗、2 使い方または設定の誤り、130 Ctrl+C で停止。
+失敗したファイルの名前は最後に、指定した順で表示します。終了ステータス: 0 すべ
+て変換成功、1 一部失敗、2 使い方または設定の誤り、130 Ctrl+C で停止。
 </translation>
     </message>
     <message>

@@ -968,17 +968,18 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine [ARQUIVO...]
-Converte arquivos de vídeo e áudio com o FFmpeg. Os arquivos informados (uma pasta vale
-pelos arquivos que contém) são convertidos com o perfil salvo na pasta de saída salva,
-como se tivessem sido escolhidos depois de &quot;Converter…&quot;. Se o Kestrine já estiver em
-execução nesta tela, ele recebe os arquivos e vem para a frente.
+Converte arquivos de vídeo e áudio com o FFmpeg. Os arquivos informados (uma
+pasta vale pelos arquivos que contém) são convertidos com o perfil salvo na
+pasta de saída salva, como se tivessem sido escolhidos depois de &quot;Converter…&quot;.
+Se o Kestrine já estiver em execução nesta tela, ele recebe os arquivos e vem
+para a frente.
 
   --help      mostrar esta ajuda e sair
   --version   mostrar a versão e sair
   --          as palavras seguintes são arquivos, também as que começam com &quot;-&quot;
 
-As opções do Qt para o sistema de janelas (-platform NOME, -display TELA...) também
-são aceitas.
+As opções do Qt para o sistema de janelas (-platform NOME, -display TELA...)
+também são aceitas.
 </translation>
     </message>
     <message>
@@ -1253,36 +1254,39 @@ set-up error, 130 stopped by Ctrl+C.
        kestrine-cli --list-profiles
        kestrine-cli --version
 
-  --profile TEXTO   um nome de perfil (veja --list-profiles) ou um perfil manual
-                    como &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --profile TEXTO   um nome de perfil (veja --list-profiles) ou um perfil
+                    manual como &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
   --output-dir PASTA  gravar as saídas em PASTA
   --same-as-input   gravar cada saída ao lado da sua origem
   --ffmpeg CAMINHO  o programa FFmpeg a executar (padrão: &quot;ffmpeg&quot; ao lado do
                     kestrine-cli, senão no PATH)
   --overwrite ...   saída já existente: perguntar no terminal (padrão) ou
                     responder yes ou no para cada arquivo
-  --jobs N|auto     converter até N arquivos ao mesmo tempo (auto: um por núcleo
-                    que este processo pode usar); padrão 1, um depois do outro
-  --notices         mostrar cada aviso: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    ou &quot;done STATUS some|none&quot;; com --jobs acima de 1 cada linha
+  --jobs N|auto     converter até N arquivos ao mesmo tempo (auto: um por
+                    núcleo que este processo pode usar); padrão 1, um depois do
+                    outro
+  --notices         mostrar cada aviso: &quot;progress PERCENT ELAPSED ESTIMATED&quot; ou
+                    &quot;done STATUS some|none&quot;; com --jobs acima de 1 cada linha
                     termina com um espaço e a origem a que se refere
   --no-inhibit      deixar o computador dormir durante a conversão (por padrão
                     o logind o mantém acordado até o fim do lote)
-  --when-done ...   depois de um lote que terminou sozinho: suspender ou desligar
-                    o computador pelo logind, após uma contagem regressiva na
-                    saída de erro que Ctrl+C cancela (padrão: nada)
+  --when-done ...   depois de um lote que terminou sozinho: suspender ou
+                    desligar o computador pelo logind, após uma contagem
+                    regressiva na saída de erro que Ctrl+C cancela (padrão:
+                    nada)
   --when-done-delay SEGUNDOS
                     a duração da contagem regressiva, de 0 a 3600 (padrão 60)
   --print-command   mostrar, para cada arquivo, o comando do FFmpeg que seria
-                    executado para uma saída nova, com aspas para um shell POSIX,
-                    um arquivo por linha; nada é executado nem perguntado
+                    executado para uma saída nova, com aspas para um shell
+                    POSIX, um arquivo por linha; nada é executado nem
+                    perguntado
   --list-profiles   mostrar os perfis embutidos, um por linha: categoria, nome,
                     argumentos e extensão, separados por tabulações
 
-Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo, iniciados
-na ordem); os nomes dos que falharam são mostrados no fim, na ordem dada. Status
-de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou de configuração,
-130 parado por Ctrl+C.
+Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo,
+iniciados na ordem); os nomes dos que falharam são mostrados no fim, na ordem
+dada. Status de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou
+de configuração, 130 parado por Ctrl+C.
 </translation>
     </message>
     <message>

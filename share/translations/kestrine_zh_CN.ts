@@ -1244,30 +1244,33 @@ set-up error, 130 stopped by Ctrl+C.
        kestrine-cli --list-profiles
        kestrine-cli --version
 
-  --profile 文本    配置名称（参见 --list-profiles）或手动配置文本，
-                    如“ffmpeg -i %1 -vn -ab 128k %1.mp3”
+  --profile 文本    配置名称（参见 --list-profiles）或手动配置文本，如“ffmpeg
+                    -i %1 -vn -ab 128k %1.mp3”
   --output-dir 文件夹  将输出写入该文件夹
   --same-as-input   将每个输出写在其输入旁边
-  --ffmpeg 路径     要运行的 FFmpeg 程序（默认：kestrine-cli 旁边的“ffmpeg”，
-                    否则在 PATH 中查找）
-  --overwrite ...   输出已存在时：在终端中询问（默认），或对每个文件都回答 yes 或 no
-  --jobs N|auto     最多同时转换 N 个文件（auto：本进程可用的每个核心一个）；
-                    默认 1，逐个转换
-  --notices         输出每条通知：“progress PERCENT ELAPSED ESTIMATED”或
-                    “done STATUS some|none”；--jobs 大于 1 时，每行末尾附加
-                    一个空格和相应的输入
-  --no-inhibit      转换时允许计算机休眠或空闲（默认通过 logind 保持唤醒，
-                    直到批量转换结束）
-  --when-done ...   批量转换自行结束后：经 logind 挂起或关闭计算机，之前在标准错误
-                    上倒计时，可按 Ctrl+C 取消（默认：不执行任何操作）
+  --ffmpeg 路径     要运行的 FFmpeg 程序（默认：kestrine-cli 旁边的“ffmpeg”，否
+                    则在 PATH 中查找）
+  --overwrite ...   输出已存在时：在终端中询问（默认），或对每个文件都回答 yes
+                    或 no
+  --jobs N|auto     最多同时转换 N 个文件（auto：本进程可用的每个核心一个）；默
+                    认 1，逐个转换
+  --notices         输出每条通知：“progress PERCENT ELAPSED ESTIMATED”或 “done
+                    STATUS some|none”；--jobs 大于 1 时，每行末尾附加一个空格和
+                    相应的输入
+  --no-inhibit      转换时允许计算机休眠或空闲（默认通过 logind 保持唤醒，直到
+                    批量转换结束）
+  --when-done ...   批量转换自行结束后：经 logind 挂起或关闭计算机，之前在标准
+                    错误上倒计时，可按 Ctrl+C 取消（默认：不执行任何操作）
   --when-done-delay 秒数
                     倒计时的长度，0 到 3600（默认 60）
-  --print-command   为每个文件输出为新输出文件将要执行的 FFmpeg 命令，按 POSIX shell
-                    加引号，每个文件一行；不运行也不询问任何内容
-  --list-profiles   输出内置配置，每行一个：类别、名称、参数和扩展名，以制表符分隔
+  --print-command   为每个文件输出为新输出文件将要执行的 FFmpeg 命令，按 POSIX
+                    shell 加引号，每个文件一行；不运行也不询问任何内容
+  --list-profiles   输出内置配置，每行一个：类别、名称、参数和扩展名，以制表符
+                    分隔
 
-文件按顺序逐个转换（或最多同时 N 个，按顺序启动）；失败文件的名称在最后按给定
-顺序列出。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C 停止。
+文件按顺序逐个转换（或最多同时 N 个，按顺序启动）；失败文件的名称在最后按给定顺
+序列出。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C
+停止。
 </translation>
     </message>
     <message>
