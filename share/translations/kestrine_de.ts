@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation>Vergangen: </translation>
+        <translation>Verstrichen: </translation>
     </message>
     <message>
         <source>Time estimated: </source>
@@ -1368,7 +1368,7 @@ fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
     <message>
         <source> may be used, convert process failed!</source>
         <extracomment>After the path of the output file.</extracomment>
-        <translation> wird eventuell verwendet, Umwandlung fehlgeschlagen!</translation>
+        <translation> wird möglicherweise gerade verwendet; Umwandlung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Please choose the output format!</source>

@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Défaut</translation>
+        <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <source>&amp;OK</source>

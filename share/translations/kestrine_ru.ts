@@ -28,7 +28,7 @@
     <name>TfrmConvert</name>
     <message>
         <source>Converting</source>
-        <translation>Преобразование</translation>
+        <translation>Конвертация</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Don&apos;t use it</source>
-        <translation>Не нужен</translation>
+        <translation>Отключить</translation>
     </message>
 </context>
 <context>
