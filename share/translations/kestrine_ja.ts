@@ -487,19 +487,19 @@
     </message>
     <message>
         <source>3GP - Mobile High Quality (H263, 15 fps, 352x288; AAC)</source>
-        <translation>3GP - 携帯 高画質 (H263, 15 fps, 352x288; AAC)</translation>
+        <translation>3GP - 携帯向け 高画質 (H263, 15 fps, 352x288; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Standart Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation>3GP - 携帯 標準画質 (H263, 12 fps, 176x144; AAC)</translation>
+        <translation>3GP - 携帯向け 標準画質 (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Balanced Quality (H263, 12 fps, 176x144; AAC)</source>
-        <translation>3GP - 携帯 バランス画質 (H263, 12 fps, 176x144; AAC)</translation>
+        <translation>3GP - 携帯向け バランス画質 (H263, 12 fps, 176x144; AAC)</translation>
     </message>
     <message>
         <source>3GP - Mobile Economy Quality (H263, 10 fps, 128x96; AAC)</source>
-        <translation>3GP - 携帯 低画質 (H263, 10 fps, 128x96; AAC)</translation>
+        <translation>3GP - 携帯向け 低画質 (H263, 10 fps, 128x96; AAC)</translation>
     </message>
     <message>
         <source>Apple iPad</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>MP4 Mobile Phones</source>
-        <translation>MP4 携帯電話</translation>
+        <translation>携帯電話向け MP4</translation>
     </message>
     <message>
         <source>High Resolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</source>
@@ -783,11 +783,11 @@
     </message>
     <message>
         <source>Nokia Nxx Video WideScreen</source>
-        <translation>Nokia Nxx Video ワイド</translation>
+        <translation>Nokia Nxx 動画 ワイド</translation>
     </message>
     <message>
         <source>Nokia Nxx Video FullScreen</source>
-        <translation>Nokia Nxx Video 4:3</translation>
+        <translation>Nokia Nxx 動画 4:3</translation>
     </message>
     <message>
         <source>Palm</source>

@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>MP4 Mobile Phones</source>
-        <translation>MP4 手机</translation>
+        <translation>手机 MP4</translation>
     </message>
     <message>
         <source>High Resolution (MPEG4, 25 fps, 640x360, 1Mit; AAC)</source>
@@ -783,11 +783,11 @@
     </message>
     <message>
         <source>Nokia Nxx Video WideScreen</source>
-        <translation>Nokia Nxx Video 宽屏</translation>
+        <translation>Nokia Nxx 视频 宽屏</translation>
     </message>
     <message>
         <source>Nokia Nxx Video FullScreen</source>
-        <translation>Nokia Nxx Video 全屏</translation>
+        <translation>Nokia Nxx 视频 全屏</translation>
     </message>
     <message>
         <source>Palm</source>
