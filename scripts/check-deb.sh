@@ -2,9 +2,10 @@
 # make check-deb: installs the package with `apt install` in a fresh Debian 12 tree and a fresh
 # Debian 13 tree and tries it there: kestrine-cli lists the 103 profiles and converts a clip
 # made by FFmpeg, kestrine answers --help and --version without a display, starts (offscreen)
-# and stays up, the desktop files are in place and pass their validators. Before that, lintian
-# (installed when missing) checks the package as Debian's tools expect it: no error, no
-# warning. Each tree is a new copy of the cached minbase tree, removed when its checks pass.
+# and stays up, speaks German and Japanese when told to, the desktop files are in place and pass
+# their validators. Before that, lintian (installed when missing) checks the package as Debian's
+# tools expect it: no error, no warning. Each tree is a new copy of the cached minbase tree,
+# removed when its checks pass.
 # Needs root and the network (the Debian mirror of this machine's apt).
 # Usage: check-deb.sh dist/kestrine_VERSION_amd64.deb [SUITE...]  (default: bookworm trixie)
 set -euo pipefail
@@ -43,6 +44,14 @@ $bare kestrine --help | grep -q '^Usage: kestrine' || fail "kestrine --help did 
 version=$($bare kestrine --version) || fail "kestrine --version failed"
 echo "$version"
 [ "$version" = "kestrine $(dpkg-query -W -f='${Version}' kestrine)" ] || fail "kestrine --version says $version"
+
+# The user's language: ours are built into the programs, Qt's own come from qt6-translations-l10n.
+LANGUAGE=de $bare kestrine --help | grep -q '^Aufruf: kestrine' ||
+    fail "kestrine --help is not in German with LANGUAGE=de"
+LANGUAGE=ja kestrine-cli --bogus 2>&1 | grep -q '不明なオプション' ||
+    fail "kestrine-cli does not speak Japanese with LANGUAGE=ja"
+[ -f /usr/share/qt6/translations/qtbase_de.qm ] || fail "Qt's own translations are missing"
+echo "translations: German and Japanese answer"
 
 export HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/run QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
