@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,8 @@ QString CheckPrivateFolder(const QString& path) {
         if (error == ELOOP || error == ENOTDIR) {
             struct stat link {};
             if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-                return QStringLiteral("%1 is a link").arg(path);
+                return QCoreApplication::translate("platform::SingleInstance", "%1 is a link")
+                    .arg(path);
         }
         return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
     }
@@ -127,14 +129,16 @@ QString CheckPrivateFolder(const QString& path) {
     const bool known = ::fstat(fd, &info) == 0;
     ::close(fd);
     if (!known || !S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(path);
+        return QCoreApplication::translate("platform::SingleInstance", "%1 is not a folder")
+            .arg(path);
     if (info.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to user %2, not to user %3")
+        return QCoreApplication::translate("platform::SingleInstance",
+                                           "%1 belongs to user %2, not to user %3")
             .arg(path)
             .arg(info.st_uid)
             .arg(::geteuid());
     if ((info.st_mode & 07777) != 0700)
-        return QStringLiteral("%1 has mode %2, not 0700")
+        return QCoreApplication::translate("platform::SingleInstance", "%1 has mode %2, not 0700")
             .arg(path)
             .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
@@ -334,11 +338,14 @@ bool InstanceChannel::Claim(const QByteArrayList& files, const LaunchTokens& tok
     const InstanceFolder folder = FindInstanceFolder();
     if (folder.path.isEmpty()) {
         // Without a private folder there is no channel: a later start gets a window of its own.
-        Warn(QStringLiteral("runs without the single-instance check: %1").arg(folder.error));
+        Warn(QCoreApplication::translate("platform::SingleInstance",
+                                         "runs without the single-instance check: %1")
+                 .arg(folder.error));
         return true;
     }
     if (!folder.error.isEmpty())
-        Warn(QStringLiteral("%1; the channel is in %2").arg(folder.error, folder.path));
+        Warn(QCoreApplication::translate("platform::SingleInstance", "%1; the channel is in %2")
+                 .arg(folder.error, folder.path));
     path_ = QDir(folder.path).filePath(name_);
     StartLock lock(path_ + QStringLiteral(".lock"));
 
@@ -346,7 +353,9 @@ bool InstanceChannel::Claim(const QByteArrayList& files, const LaunchTokens& tok
     case Peer::Ours:
         return false;
     case Peer::Stranger:
-        Warn(QStringLiteral("%1 is held by another user; it is taken over").arg(path_));
+        Warn(QCoreApplication::translate("platform::SingleInstance",
+                                         "%1 is held by another user; it is taken over")
+                 .arg(path_));
         break;
     case Peer::None:
         break;
@@ -359,7 +368,8 @@ bool InstanceChannel::Claim(const QByteArrayList& files, const LaunchTokens& tok
     server_->setMaxPendingConnections(kMaxConnections);
     if (!server_->listen(path_)) {
         // Without a channel the program still runs; it only cannot be found by a later start.
-        Warn(QStringLiteral("cannot listen on %1: %2").arg(path_, server_->errorString()));
+        Warn(QCoreApplication::translate("platform::SingleInstance", "cannot listen on %1: %2")
+                 .arg(path_, server_->errorString()));
         return true;
     }
     connect(server_, &QLocalServer::newConnection, this, &InstanceChannel::OnNewConnection);
@@ -398,7 +408,8 @@ InstanceChannel::Peer InstanceChannel::SendRequests(const QByteArrayList& files,
     for (std::size_t i = 1; i < connections.size() && sent; ++i)
         sent = SendFrames(connections[i]);
     if (!sent && !files.isEmpty())
-        Warn(QStringLiteral("the running instance could not be handed all files"));
+        Warn(QCoreApplication::translate("platform::SingleInstance",
+                                         "the running instance could not be handed all files"));
     return Peer::Ours;
 }
 

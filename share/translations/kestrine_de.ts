@@ -1435,4 +1435,43 @@ fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
         <translation>das Programm, das sie öffnet, endete mit Status %1</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 ist ein Link</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 gehört Benutzer %2, nicht Benutzer %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 hat die Rechte %2, nicht 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>läuft ohne die Prüfung auf eine laufende Instanz: %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1; der Kanal liegt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 gehört einem anderen Benutzer; es wird übernommen</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>kann nicht auf %1 lauschen: %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>der laufenden Instanz konnten nicht alle Dateien übergeben werden</translation>
+    </message>
+</context>
 </TS>

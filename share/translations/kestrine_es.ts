@@ -1438,4 +1438,43 @@ configuración, 130 detenido con Ctrl+C.
         <translation>el programa que lo abre terminó con el estado %1</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 es un enlace</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 pertenece al usuario %2, no al usuario %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 tiene el modo %2, no 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>se ejecuta sin comprobar si ya hay otra instancia: %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1; el canal está en %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 lo tiene otro usuario; se toma</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>no se puede escuchar en %1: %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>no se pudieron pasar todos los archivos a la instancia en ejecución</translation>
+    </message>
+</context>
 </TS>

@@ -1438,4 +1438,43 @@ ou de configuration, 130 arrêté par Ctrl+C.
         <translation>le programme qui l’ouvre s’est terminé avec le code %1</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 est un lien</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 appartient à l’utilisateur %2, pas à l’utilisateur %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 a les droits %2, pas 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>fonctionne sans vérifier qu’une seule instance tourne : %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1 ; le canal est dans %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 est détenu par un autre utilisateur ; il est repris</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>impossible d’écouter sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>impossible de transmettre tous les fichiers à l’instance en cours</translation>
+    </message>
+</context>
 </TS>

@@ -1425,4 +1425,43 @@ set-up error, 130 stopped by Ctrl+C.
         <translation>開くためのプログラムがステータス %1 で終了しました</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 はリンクです</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 の所有者はユーザー %3 ではなくユーザー %2 です</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 のモードは 0700 ではなく %2 です</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>多重起動の確認なしで動作します: %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1。チャンネルは %2 にあります</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 は別のユーザーが使用中です。引き継ぎます</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>%1 で待ち受けできません: %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>実行中のインスタンスにすべてのファイルを渡せませんでした</translation>
+    </message>
+</context>
 </TS>

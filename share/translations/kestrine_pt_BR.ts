@@ -1435,4 +1435,43 @@ de configuração, 130 parado por Ctrl+C.
         <translation>o programa que o abre terminou com o status %1</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 é um link</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 pertence ao usuário %2, não ao usuário %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 tem o modo %2, não 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>executando sem verificar se já há outra instância: %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1; o canal está em %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 está com outro usuário; ele é assumido</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>não é possível escutar em %1: %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>não foi possível passar todos os arquivos à instância em execução</translation>
+    </message>
+</context>
 </TS>

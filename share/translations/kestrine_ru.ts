@@ -1442,4 +1442,43 @@ set-up error, 130 stopped by Ctrl+C.
         <translation>программа, которая его открывает, завершилась с кодом %1</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 — это ссылка</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 принадлежит пользователю %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>у %1 права %2, а не 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>работает без проверки единственного экземпляра: %1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1; канал находится в %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 занят другим пользователем; он будет перехвачен</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>не удаётся слушать %1: %2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>не удалось передать все файлы запущенному экземпляру</translation>
+    </message>
+</context>
 </TS>

@@ -1419,4 +1419,43 @@ set-up error, 130 stopped by Ctrl+C.
         <translation>用于打开它的程序以状态 %1 结束</translation>
     </message>
 </context>
+<context>
+    <name>platform::SingleInstance</name>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 是链接</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2, not to user %3</source>
+        <translation>%1 属于用户 %2，而不是用户 %3</translation>
+    </message>
+    <message>
+        <source>%1 has mode %2, not 0700</source>
+        <translation>%1 的权限为 %2，而不是 0700</translation>
+    </message>
+    <message>
+        <source>runs without the single-instance check: %1</source>
+        <translation>在不检查单实例的情况下运行：%1</translation>
+    </message>
+    <message>
+        <source>%1; the channel is in %2</source>
+        <translation>%1；通道位于 %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user; it is taken over</source>
+        <translation>%1 被其他用户占用；将接管它</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>无法在 %1 上监听：%2</translation>
+    </message>
+    <message>
+        <source>the running instance could not be handed all files</source>
+        <translation>无法把所有文件交给正在运行的实例</translation>
+    </message>
+</context>
 </TS>
