@@ -1351,7 +1351,7 @@ configuración, 130 detenido con Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation>: la carpeta de salida no existe.</translation>
+        <translation> la carpeta de salida no existe.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>

@@ -1351,7 +1351,7 @@ ou de configuration, 130 arrêté par Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation> : le dossier de sortie n’existe pas.</translation>
+        <translation> le dossier de sortie n’existe pas.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>

@@ -1338,7 +1338,7 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation>: 出力フォルダーが存在しません。</translation>
+        <translation> 出力フォルダーが存在しません。</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>

@@ -1348,7 +1348,7 @@ de configuração, 130 parado por Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation>: a pasta de saída não existe.</translation>
+        <translation> a pasta de saída não existe.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>

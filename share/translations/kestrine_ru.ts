@@ -1355,7 +1355,7 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation>: папка вывода не существует.</translation>
+        <translation> папка вывода не существует.</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>

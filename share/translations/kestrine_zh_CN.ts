@@ -1332,7 +1332,7 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source> the output directory does not exist.</source>
         <extracomment>After the folder&apos;s path and a comma.</extracomment>
-        <translation>：输出文件夹不存在。</translation>
+        <translation> 输出文件夹不存在。</translation>
     </message>
     <message>
         <source>This FFmpeg.exe file does not exist.</source>
