@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Same as the input file</source>
-        <translation>Wie die Eingabedatei</translation>
+        <translation>Ordner der Eingabedatei</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>The software will use the following (Read Only):</source>
-        <translation>Das Programm verwendet Folgendes (nur lesbar):</translation>
+        <translation>Das Programm führt Folgendes aus (schreibgeschützt):</translation>
     </message>
     <message>
         <source>-i = Input file (%1 it&apos;s the file selected)</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The file has no stream that this profile can convert.</source>
-        <translation>Die Datei enthält keinen Datenstrom, den dieses Profil umwandeln kann.</translation>
+        <translation>Die Datei enthält keinen Stream, den dieses Profil umwandeln kann.</translation>
     </message>
     <message>
         <source>The file has no sound.</source>

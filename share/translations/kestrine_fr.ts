@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Same as the input file</source>
-        <translation>Comme le fichier source</translation>
+        <translation>Dossier du fichier source</translation>
     </message>
     <message>
         <source>Advanced</source>
