@@ -17,6 +17,7 @@ packages=(
     ffmpeg         # the encoder the program drives, and ffprobe for the tests
     fonts-dejavu-core # a sans-serif font for the forms, also headless
     fonts-dejavu-extra # its condensed cut, which keeps the forms' texts inside their places
+    fonts-noto-cjk # the suite measures the Chinese and Japanese texts in the font their desktops use
     qt6-svg-dev    # the forms' pictures and skin are SVG files drawn at run time
     qt6-tools-dev  # the translations: CMake's qt_add_translations ...
     qt6-l10n-tools # ... with lupdate and lrelease
