@@ -53,7 +53,16 @@ for ts in share/translations/kestrine_*.ts; do
 done
 
 if $check; then
-    if ! diff -ru share/translations "$into" >&2; then
+    # Compared as lconvert writes both, so that what differs between versions of the tools in
+    # how they write a file (Debian 12 and 13) is no difference.
+    lconvert=$(dirname "$lupdate")/lconvert
+    mkdir "$into/before" "$into/after"
+    for ts in share/translations/kestrine_*.ts; do
+        name=$(basename "$ts")
+        "$lconvert" -sort-contexts -locations none -i "$ts" -o "$into/before/$name"
+        "$lconvert" -sort-contexts -locations none -i "$into/$name" -o "$into/after/$name"
+    done
+    if ! diff -ru "$into/before" "$into/after" >&2; then
         echo "translations: the sources are not current with the code; run make translations," \
             "then translate what came in unfinished" >&2
         exit 1
