@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 
@@ -148,6 +149,12 @@ std::optional<std::string> Unescaped(std::string_view field) {
     return out;
 }
 
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 // One line of the record: its fields, then its checksum.
 std::string Line(std::initializer_list<std::string_view> fields) {
     std::string body;
@@ -186,8 +193,19 @@ std::string FailedLine(std::int32_t index, const TFailure& failure) {
     return body + crc;
 }
 
+// A path as the record keeps it: whole, so that a batch is taken up from any current folder
+// (kestrine-cli takes paths relative to its own).
+std::string Whole(const std::string& path) {
+    if (path.empty() || path.front() == '/')
+        return path;
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr)
+        return path;
+    return WithSlash(here) + path;
+}
+
 std::string FileLine(const std::string& input, const std::string& output) {
-    return Line({"file", input, output});
+    return Line({"file", Whole(input), Whole(output)});
 }
 
 std::string StateLines(std::int32_t index, const TRecordedFile& file) {
@@ -195,7 +213,7 @@ std::string StateLines(std::int32_t index, const TRecordedFile& file) {
     case TFileState::Waiting:
         return {};
     case TFileState::Converting: {
-        std::string lines = Line({"converting", Number(index), file.Partial});
+        std::string lines = Line({"converting", Number(index), Whole(file.Partial)});
         if (file.PartialInode)
             lines += Line({"created", Number(index), std::to_string(*file.PartialInode)});
         return lines;
@@ -342,12 +360,6 @@ bool MakeFolder(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -417,8 +429,12 @@ std::string RecordFolder(TRecordOwner owner) {
 std::string RecordText(const TRecordedBatch& batch) {
     const TSettings& s = batch.Settings;
     std::string text = Line({kMagic, kVersion});
-    text += Line({"settings", s.OutputDir, s.ProfileText, s.SameInput ? "1" : "0",
-                  s.AnotherFFmpegPath, s.UseDefaultFFmpeg ? "1" : "0", Number(s.Jobs)});
+    // A program named without a folder is looked for on PATH, as it was.
+    const std::string ffmpeg = s.AnotherFFmpegPath.find('/') == std::string::npos
+                                   ? s.AnotherFFmpegPath
+                                   : Whole(s.AnotherFFmpegPath);
+    text += Line({"settings", Whole(s.OutputDir), s.ProfileText, s.SameInput ? "1" : "0", ffmpeg,
+                  s.UseDefaultFFmpeg ? "1" : "0", Number(s.Jobs)});
     for (const TRecordedFile& file : batch.Files)
         text += FileLine(file.Input, file.Output);
     for (std::size_t i = 0; i < batch.Files.size(); ++i)
@@ -527,7 +543,7 @@ void TBatchRecord::Added(const std::vector<std::pair<std::string, std::string>>&
 }
 
 void TBatchRecord::Naming(std::int32_t index, const std::string& partial) {
-    Append(Line({"converting", Number(index), partial}), true);
+    Append(Line({"converting", Number(index), Whole(partial)}), true);
 }
 
 void TBatchRecord::Created(std::int32_t index, std::uint64_t inode) {
@@ -689,6 +705,15 @@ std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folderPath) {
         found.push_back(std::move(orphan));
     }
     return found;
+}
+
+std::optional<TOrphanedBatch> TakeOrphanedBatch(const std::string& folder) {
+    for (TOrphanedBatch& orphan : FindOrphanedBatches(folder)) {
+        if (!orphan.ToConvert().empty())
+            return std::move(orphan);
+        orphan.Forget();
+    }
+    return std::nullopt;
 }
 
 } // namespace kestrine

@@ -132,6 +132,11 @@ public:
 
 private:
     friend std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folder);
+
+    // The oldest orphaned record in folder that has files to convert, held; the orphaned records
+    // with none (every file converted or failed for good) are forgotten on the way, and the later
+    // ones are let go for a later start (or another instance) to offer.
+    std::optional<TOrphanedBatch> TakeOrphanedBatch(const std::string& folder);
     TOrphanedBatch() = default;
 
     int fd_ = -1;
@@ -144,5 +149,10 @@ private:
 // batches are left alone, and so are records this version cannot read (a later version's); a
 // damaged one, and a half-made one left by a crash, is removed.
 std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folder);
+
+// The oldest orphaned record in folder that has files to convert, held; the orphaned records
+// with none (every file converted or failed for good) are forgotten on the way, and the later
+// ones are let go for a later start (or another instance) to offer.
+std::optional<TOrphanedBatch> TakeOrphanedBatch(const std::string& folder);
 
 } // namespace kestrine

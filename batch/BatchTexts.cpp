@@ -3,6 +3,10 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
 #include <csignal>
 #include <cstring>
 
@@ -198,6 +202,32 @@ std::string SummaryText(std::int32_t converted, std::size_t failed) {
 
 std::string BatchWhy(std::size_t files) {
     return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
+}
+
+namespace {
+
+QString When(std::int64_t when) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat);
+}
+
+} // namespace
+
+std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
+    return QCoreApplication::translate("Kestrine",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted. Convert them now?",
+                                       nullptr, static_cast<int>(files))
+        .arg(When(when))
+        .toStdString();
+}
+
+std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
+    return QCoreApplication::translate("kestrine-cli",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted; \"kestrine-cli --resume\" converts them.",
+                                       nullptr, static_cast<int>(files))
+        .arg(When(when))
+        .toStdString();
 }
 
 std::string SignalName(int signal) {
