@@ -547,7 +547,8 @@ void TBatchRecord::Naming(std::int32_t index, const std::string& partial) {
 }
 
 void TBatchRecord::Created(std::int32_t index, std::uint64_t inode) {
-    Append(Line({"created", Number(index), std::to_string(inode)}), true);
+    // Not flushed: lost, the partial output is still known by its name (IsOurPartial).
+    Append(Line({"created", Number(index), std::to_string(inode)}), false);
 }
 
 void TBatchRecord::Converted(std::int32_t index) {

@@ -9,8 +9,10 @@
 // folder. It is made whole under a hidden name and renamed into place, then written only at its
 // end, one line for each change; every line ends with a checksum, so a line cut short by a crash
 // or a power cut (or bytes a file system left behind it) is known and left out: the record reads
-// as it stood before that line. The lines that must outlast a power cut (a partial output about
-// to be made, and once it is, the files added) are flushed to disk before the batch goes on.
+// as it stood before that line. The lines that must outlast a power cut (the name of a partial
+// output about to be made, files added) are flushed to disk before the batch goes on; the others
+// (the file a partial output is, converted, failed) are written without waiting for the disk:
+// after a power cut that loses one, the file is converted again, as it was.
 //
 // The running batch holds a lock on its record (flock), which the kernel lets go when the
 // process ends, however it ends: a record whose lock can be taken belongs to no running batch,
