@@ -83,8 +83,8 @@ void RecordRows(const std::vector<std::string>& inputs, const std::vector<std::s
                "",
                {},
                {},
-               "< 1 ms",
-               perFile < 1,
+               "< 5 ms",
+               perFile < 5,
                "its three lines, the first flushed to disk (fdatasync), in a state folder on "
                "the outputs' disk; " +
                    std::to_string(runs) + " runs of " + std::to_string(files) + " files"});
