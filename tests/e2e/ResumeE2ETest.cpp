@@ -115,11 +115,12 @@ protected:
         return dir / "state" / "Tallowmere" / "Kestrine" / "batches" /
                (cli ? "kestrine-cli" : "kestrine");
     }
+    // The records in place; a half-made one (a kill before its rename) is no record yet.
     std::size_t RecordCount(bool cli) const {
         std::error_code error;
         std::size_t count = 0;
         for (fs::directory_iterator it(Records(cli), error), end; !error && it != end; ++it)
-            ++count;
+            count += it->path().filename().string().starts_with(".") ? 0 : 1;
         return count;
     }
     std::vector<std::string> FakeInputs(int count, const std::string& mode) {
@@ -201,7 +202,9 @@ protected:
             std::vector<std::string> hidden;
             EXPECT_EQ(Finished(dir / "out", &hidden).size(), files);
             EXPECT_EQ(hidden, std::vector<std::string>{});
-            EXPECT_EQ(RecordCount(cli), 0u);
+            std::error_code error;
+            EXPECT_TRUE(!fs::exists(Records(cli)) || fs::is_empty(Records(cli), error))
+                << "a record, or a half-made one, is left";
             EXPECT_TRUE(status == -1 || status == 0) << status << Read(dir / "run.log");
             if (::testing::Test::HasFailure())
                 return;
