@@ -230,6 +230,14 @@ std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
         .toStdString();
 }
 
+std::string RecordFailedText(int error) {
+    return QCoreApplication::translate("Kestrine",
+                                       "The batch could not be recorded (%1); after a crash it "
+                                       "cannot be taken up.")
+        .arg(QString::fromLocal8Bit(std::strerror(error)))
+        .toStdString();
+}
+
 std::string SignalName(int signal) {
     switch (signal) {
     case SIGHUP:

@@ -55,6 +55,10 @@ std::string InterruptedQuestion(std::size_t files, std::int64_t when);
 // What kestrine-cli says at its start about an interrupted batch of its own.
 std::string InterruptedCliLine(std::size_t files, std::int64_t when);
 
+// The batch runs without its record (error: the system's error number): it cannot be taken up
+// after a crash.
+std::string RecordFailedText(int error);
+
 // "SIGKILL" for 9; "signal N" for one without a name here.
 std::string SignalName(int signal);
 

@@ -139,6 +139,9 @@ private:
                          });
         QObject::connect(&batch_, &TBatchController::Ended, &context_,
                          [this](TBatchEnd how) { Ended(how); });
+        QObject::connect(&batch_, &TBatchController::RecordFailed, &context_, [this](int error) {
+            err_ << "kestrine-cli: " << RecordFailedText(error) << '\n';
+        });
         QObject::connect(&batch_, &TBatchController::CountdownStarted, &context_,
                          [this](platform::PowerAction action, int seconds) {
                              suspend_ = action == platform::PowerAction::Suspend;

@@ -159,6 +159,9 @@ void TfrmMain::ConnectBatch() {
     batch_.SetAttendedProbe(
         [this] { return isActiveWindow() || (frmConvert_ && frmConvert_->isActiveWindow()); });
     connect(&batch_, &TBatchController::Ended, this, &TfrmMain::BatchEnded);
+    // Said where the desktop's journal keeps it: a box at every batch would stand in the way.
+    connect(&batch_, &TBatchController::RecordFailed, this,
+            [](int error) { qWarning("%s", RecordFailedText(error).c_str()); });
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     connect(&batch_, &TBatchController::NotifyRequested, this, [this] {
         const TBatchQueue& queue = batch_.Queue();

@@ -299,4 +299,16 @@ TEST_F(ResumeE2E, TheSessionsEndLeavesTheBatchToBeOfferedAndAStopLeavesNone) {
               std::string::npos)
         << told.err;
     EXPECT_EQ(RecordCount(true), 1u) << "told, and forgotten";
+
+    // A state folder that cannot be made: the batch runs all the same, and says what it lacks.
+    fs::remove(dir / "out" / "clip0.mp3");
+    std::ofstream(dir / "not a folder") << "";
+    setenv("XDG_STATE_HOME", (dir / "not a folder").c_str(), 1);
+    const e2e::Ran unrecorded = e2e::Capture(CliStart(FakeInputs(1, "progress"), FAKE_FFMPEG));
+    EXPECT_EQ(unrecorded.status, 0) << unrecorded.err;
+    EXPECT_NE(
+        unrecorded.err.find("kestrine-cli: The batch could not be recorded (Not a directory); "
+                            "after a crash it cannot be taken up.\n"),
+        std::string::npos)
+        << unrecorded.err;
 }
