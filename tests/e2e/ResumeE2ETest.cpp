@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -92,6 +93,19 @@ int Reap(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Waits until no process holds a lock on a record in folder (5 s at most).
+void WaitUnlocked(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; ++it) {
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        for (int i = 0; i < 500 && ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::close(fd);
+    }
 }
 
 std::uint32_t Seed() {
@@ -178,6 +192,9 @@ protected:
                     ::kill(pid, SIGKILL);
                     Reap(pid);
                     ++kills;
+                    // The lock goes with the last holder of the record: a child caught between
+                    // its start and its exec holds it a moment longer, until it dies with us.
+                    WaitUnlocked(Records(cli));
                 }
                 // No output finished before is made again or touched.
                 const std::map<std::string, Seen> now = Finished(dir / "out", nullptr);
@@ -191,6 +208,7 @@ protected:
                 begun = begun || RecordCount(cli) > 0;
                 if (ended) {
                     status = *ended;
+                    EXPECT_EQ(RecordCount(cli), 0u) << "ended, its record left: " << Read(log);
                     if (begun || now.size() == files)
                         break;
                     ADD_FAILURE() << "ended without converting: " << Read(log);
