@@ -4,7 +4,8 @@
 #include "base/Text.h"
 
 #include <QCoreApplication>
-#include <QString>
+#include <QDateTime>
+#include <QLocale>
 
 #include <csignal>
 #include <cstring>
@@ -294,6 +295,45 @@ std::string BatchWhy(std::size_t files) {
     const int count = static_cast<int>(files);
     return Std(QCoreApplication::translate("kestrine::BatchTexts", "Converting %n file(s)", nullptr,
                                            count));
+}
+
+namespace {
+
+QString When(std::int64_t when) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat);
+}
+
+} // namespace
+
+std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
+    const int count = static_cast<int>(files);
+    //: %1 is the date and time of the interruption, in the user's short form.
+    return QCoreApplication::translate("kestrine::BatchTexts",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted. Convert them now?",
+                                       nullptr, count)
+        .arg(When(when))
+        .toStdString();
+}
+
+std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
+    const int count = static_cast<int>(files);
+    //: %1 is the date and time of the interruption; the command is typed as it stands.
+    return QCoreApplication::translate("kestrine::BatchTexts",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted; \"kestrine-cli --resume\" converts them.",
+                                       nullptr, count)
+        .arg(When(when))
+        .toStdString();
+}
+
+std::string RecordFailedText(int error) {
+    //: %1 is the system's reason.
+    return QCoreApplication::translate("kestrine::BatchTexts",
+                                       "The batch could not be recorded (%1); after a crash it "
+                                       "cannot be taken up.")
+        .arg(QString::fromLocal8Bit(std::strerror(error)))
+        .toStdString();
 }
 
 std::string SignalName(int signal) {

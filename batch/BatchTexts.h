@@ -55,6 +55,16 @@ std::string SummaryText(std::int32_t converted, std::size_t failed);
 // What the computer is kept awake for, as the desktop shows it: "Converting 3 files".
 std::string BatchWhy(std::size_t files);
 
+// The question the desktop program asks at its start about a batch that was interrupted (files:
+// those not converted; when: seconds since the epoch, told in the user's locale).
+std::string InterruptedQuestion(std::size_t files, std::int64_t when);
+// What kestrine-cli says at its start about an interrupted batch of its own.
+std::string InterruptedCliLine(std::size_t files, std::int64_t when);
+
+// The batch runs without its record (error: the system's error number): it cannot be taken up
+// after a crash.
+std::string RecordFailedText(int error);
+
 // "SIGKILL" for 9; "signal N" for one without a name here.
 std::string SignalName(int signal);
 

@@ -18,6 +18,11 @@ std::string TBatchQueue::OutputPath(std::string_view input) const {
     return OutputPathOf(input, Ext, SameAsInput, OutputFolder);
 }
 
+std::string TBatchQueue::OutputAt(std::int32_t index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return at < Outputs.size() ? Outputs[at] : OutputPath(Files.at(at));
+}
+
 std::string TBatchQueue::Counter() const {
     return "(" + std::to_string(Index + 1) + "/" + std::to_string(Count()) + ")";
 }

@@ -41,6 +41,9 @@ public:
     explicit TBatchQueue(std::vector<std::string> files) : Files(std::move(files)) {}
 
     std::vector<std::string> Files; // full input paths, in the order given
+    // The outputs the batch was given for its first files (a batch taken up after an
+    // interruption keeps those it had); the others follow the rule below.
+    std::vector<std::string> Outputs;
     // The file in work; in a batch of several at once, how many files have been handled.
     std::int32_t Index = 0;
     std::string Ext; // output extension with its dot
@@ -62,8 +65,10 @@ public:
     bool Finished() const { return Index >= Count(); }
 
     const std::string& CurrentInput() const { return Files.at(static_cast<std::size_t>(Index)); }
-    std::string CurrentOutput() const { return OutputPath(CurrentInput()); }
+    std::string CurrentOutput() const { return OutputAt(Index); }
     std::string OutputPath(std::string_view input) const;
+    // The output of the file at index: the one it was given, else by the rule.
+    std::string OutputAt(std::int32_t index) const;
 
     // "(2/5)" for the second of five files.
     std::string Counter() const;

@@ -417,6 +417,27 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1: Umwandlung fehlgeschlagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n Datei eines am %1 unterbrochenen Stapels wurde nicht umgewandelt. Jetzt umwandeln?</numerusform>
+            <numerusform>%n Dateien eines am %1 unterbrochenen Stapels wurden nicht umgewandelt. Jetzt umwandeln?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n Datei eines am %1 unterbrochenen Stapels wurde nicht umgewandelt; „kestrine-cli --resume“ wandelt sie um.</numerusform>
+            <numerusform>%n Dateien eines am %1 unterbrochenen Stapels wurden nicht umgewandelt; „kestrine-cli --resume“ wandelt sie um.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Der Stapel konnte nicht aufgezeichnet werden (%1); nach einem Absturz lässt er sich nicht fortsetzen.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1204,92 +1225,6 @@ werden ebenfalls angenommen.
         <translation>ffmpeg wurde weder neben kestrine-cli noch im PATH gefunden (installieren oder mit --ffmpeg PFAD angeben)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>Aufruf: kestrine-cli --profile TEXT (--output-dir ORDNER | --same-as-input)
-                   [--ffmpeg PFAD] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SEKUNDEN] DATEI...
-       kestrine-cli --print-command --profile TEXT (--output-dir ORDNER |
-                   --same-as-input) [--ffmpeg PFAD] DATEI...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    ein Profilname (siehe --list-profiles) oder ein manuelles
-                    Profil wie „ffmpeg -i %1 -vn -ab 128k %1.mp3“
-  --output-dir ORDNER  die Ausgaben in ORDNER schreiben
-  --same-as-input   jede Ausgabe neben ihre Eingabe schreiben
-  --ffmpeg PFAD     das FFmpeg-Programm, das laufen soll (Standard: „ffmpeg“
-                    neben kestrine-cli, sonst im PATH)
-  --overwrite ...   bei vorhandener Ausgabe: im Terminal fragen (Standard) oder
-                    für jede Datei mit yes oder no antworten
-  --jobs N|auto     bis zu N Dateien gleichzeitig umwandeln (auto: eine je
-                    Kern, den dieser Prozess nutzen darf); Standard 1, eine
-                    nach der anderen
-  --notices         jede Meldung ausgeben: „progress PERCENT ELAPSED ESTIMATED“
-                    oder „done STATUS some|none“; mit --jobs über 1 endet jede
-                    Zeile mit einem Leerzeichen und der betroffenen Eingabe
-  --no-inhibit      den Computer beim Umwandeln schlafen lassen (sonst hält
-                    logind ihn wach, bis der Stapel fertig ist)
-  --when-done ...   nach einem Stapel, der von selbst endete: den Computer über
-                    logind in Bereitschaft versetzen oder ausschalten, nach
-                    einem Countdown auf der Standardfehlerausgabe, den Strg+C
-                    abbricht (Standard: nichts)
-  --when-done-delay SEKUNDEN
-                    die Länge des Countdowns, 0 bis 3600 (Standard 60)
-  --print-command   für jede Datei den FFmpeg-Befehl ausgeben, der für eine
-                    neue Ausgabe gestartet würde, für eine POSIX-Shell
-                    maskiert, eine Datei pro Zeile; nichts wird ausgeführt und
-                    nichts gefragt
-  --list-profiles   die eingebauten Profile ausgeben, eines pro Zeile:
-                    Kategorie, Name, Argumente und Endung, durch TABs getrennt
-
-Die Dateien werden nacheinander umgewandelt (oder bis zu N gleichzeitig, in
-ihrer Reihenfolge gestartet); die Namen der fehlgeschlagenen stehen am Ende, in
-der angegebenen Reihenfolge. Exit-Status: 0 alle umgewandelt, 1 einige
-fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -1328,6 +1263,122 @@ fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt.
     <message>
         <source>no files to convert</source>
         <translation>keine Dateien zum Umwandeln</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>unterbrochen; „kestrine-cli --resume“ wandelt die übrigen Dateien um.</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>kein unterbrochener Stapel zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>Aufruf: kestrine-cli --profile TEXT (--output-dir ORDNER | --same-as-input)
+                   [--ffmpeg PFAD] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SEKUNDEN] DATEI...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SEKUNDEN]
+       kestrine-cli --print-command --profile TEXT (--output-dir ORDNER |
+                   --same-as-input) [--ffmpeg PFAD] DATEI...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    ein Profilname (siehe --list-profiles) oder ein manuelles
+                    Profil wie „ffmpeg -i %1 -vn -ab 128k %1.mp3“
+  --output-dir ORDNER  die Ausgaben in ORDNER schreiben
+  --same-as-input   jede Ausgabe neben ihre Eingabe schreiben
+  --ffmpeg PFAD     das FFmpeg-Programm, das laufen soll (Standard: „ffmpeg“
+                    neben kestrine-cli, sonst im PATH)
+  --overwrite ...   bei vorhandener Ausgabe: im Terminal fragen (Standard) oder
+                    für jede Datei mit yes oder no antworten
+  --jobs N|auto     bis zu N Dateien gleichzeitig umwandeln (auto: eine je
+                    Kern, den dieser Prozess nutzen darf); Standard 1, eine
+                    nach der anderen
+  --notices         jede Meldung ausgeben: „progress PERCENT ELAPSED ESTIMATED“
+                    oder „done STATUS some|none“; mit --jobs über 1 endet jede
+                    Zeile mit einem Leerzeichen und der betroffenen Eingabe
+  --no-inhibit      den Computer beim Umwandeln schlafen lassen (sonst hält
+                    logind ihn wach, bis der Stapel fertig ist)
+  --when-done ...   nach einem Stapel, der von selbst endete: den Computer über
+                    logind in Bereitschaft versetzen oder ausschalten, nach
+                    einem Countdown auf der Standardfehlerausgabe, den Strg+C
+                    abbricht (Standard: nichts)
+  --when-done-delay SEKUNDEN
+                    die Länge des Countdowns, 0 bis 3600 (Standard 60)
+  --print-command   für jede Datei den FFmpeg-Befehl ausgeben, der für eine
+                    neue Ausgabe gestartet würde, für eine POSIX-Shell
+                    maskiert, eine Datei pro Zeile; nichts wird ausgeführt und
+                    nichts gefragt
+  --resume          die Dateien umwandeln, die ein unterbrochener Stapel von
+                    kestrine-cli (beendet durch einen Absturz, einen
+                    Stromausfall, SIGKILL, SIGTERM oder SIGHUP) nicht
+                    umgewandelt hat, mit Profil, Ordner, FFmpeg und Anzahl
+                    gleichzeitiger Dateien dieses Stapels
+  --list-profiles   die eingebauten Profile ausgeben, eines pro Zeile:
+                    Kategorie, Name, Argumente und Endung, durch TABs getrennt
+
+Die Dateien werden nacheinander umgewandelt (oder bis zu N gleichzeitig, in
+ihrer Reihenfolge gestartet); die Namen der fehlgeschlagenen stehen am Ende, in
+der angegebenen Reihenfolge. Exit-Status: 0 alle umgewandelt, 1 einige
+fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt,
+143 oder 129 durch SIGTERM oder SIGHUP unterbrochen (der Stapel bleibt für
+--resume erhalten). Ein mit Strg+C gestoppter oder von selbst beendeter Stapel
+wird nicht aufbewahrt.
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume verwendet Profil, Ordner, FFmpeg, Jobs und Dateien des unterbrochenen Stapels</translation>
     </message>
 </context>
 <context>

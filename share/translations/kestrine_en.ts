@@ -25,6 +25,22 @@
             <numerusform>Converting %n files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n file of a batch that was interrupted on %1 was not converted. Convert it now?</numerusform>
+            <numerusform>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n file of a batch that was interrupted on %1 was not converted; &quot;kestrine-cli --resume&quot; converts it.</numerusform>
+            <numerusform>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrine::TfrmWhenDone</name>

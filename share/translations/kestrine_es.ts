@@ -417,6 +417,27 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1: falló la conversión.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n archivo de un lote interrumpido el %1 no se convirtió. ¿Convertirlo ahora?</numerusform>
+            <numerusform>%n archivos de un lote interrumpido el %1 no se convirtieron. ¿Convertirlos ahora?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n archivo de un lote interrumpido el %1 no se convirtió; «kestrine-cli --resume» lo convierte.</numerusform>
+            <numerusform>%n archivos de un lote interrumpido el %1 no se convirtieron; «kestrine-cli --resume» los convierte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>No se pudo registrar el lote (%1); tras un fallo no se podrá reanudar.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1205,94 +1226,6 @@ NOMBRE, -display PANTALLA...).
         <translation>no se encontró ffmpeg ni junto a kestrine-cli ni en el PATH (instálelo o indíquelo con --ffmpeg RUTA)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir CARPETA | --same-as-input)
-                   [--ffmpeg RUTA] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SEGUNDOS] ARCHIVO...
-       kestrine-cli --print-command --profile TEXTO (--output-dir CARPETA |
-                   --same-as-input) [--ffmpeg RUTA] ARCHIVO...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXTO   un nombre de perfil (vea --list-profiles) o un perfil
-                    manual como «ffmpeg -i %1 -vn -ab 128k %1.mp3»
-  --output-dir CARPETA  escribir las salidas en CARPETA
-  --same-as-input   escribir cada salida junto a su origen
-  --ffmpeg RUTA     el programa FFmpeg que ejecutar (predeterminado: «ffmpeg»
-                    junto a kestrine-cli, si no, en el PATH)
-  --overwrite ...   si la salida ya existe: preguntar en el terminal
-                    (predeterminado) o responder yes o no para cada archivo
-  --jobs N|auto     convertir hasta N archivos a la vez (auto: uno por cada
-                    núcleo que pueda usar este proceso); predeterminado 1, uno
-                    tras otro
-  --notices         mostrar cada aviso: «progress PERCENT ELAPSED ESTIMATED» o
-                    «done STATUS some|none»; con --jobs mayor que 1 cada línea
-                    termina con un espacio y el origen al que se refiere
-  --no-inhibit      dejar que el equipo se suspenda mientras convierte (por
-                    defecto logind lo mantiene despierto hasta el final del
-                    lote)
-  --when-done ...   tras un lote que terminó solo: suspender o apagar el equipo
-                    mediante logind, tras una cuenta atrás en la salida de
-                    error que Ctrl+C cancela (predeterminado: nada)
-  --when-done-delay SEGUNDOS
-                    la duración de la cuenta atrás, de 0 a 3600 (predeterminado
-                    60)
-  --print-command   mostrar, para cada archivo, la orden de FFmpeg que se
-                    lanzaría para una salida nueva, entrecomillada para un
-                    shell POSIX, un archivo por línea; no se ejecuta ni se
-                    pregunta nada
-  --list-profiles   mostrar los perfiles incorporados, uno por línea:
-                    categoría, nombre, argumentos y extensión, separados por
-                    tabuladores
-
-Los archivos se convierten uno tras otro (o hasta N a la vez, iniciados en su
-orden); los nombres de los que fallaron se muestran al final, en el orden dado.
-Estado de salida: 0 todo convertido, 1 algunos fallaron, 2 error de uso o de
-configuración, 130 detenido con Ctrl+C.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
@@ -1331,6 +1264,122 @@ configuración, 130 detenido con Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>no hay archivos que convertir</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>interrumpido; «kestrine-cli --resume» convierte los archivos que quedan.</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>no hay ningún lote interrumpido que reanudar.</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir CARPETA | --same-as-input)
+                   [--ffmpeg RUTA] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SEGUNDOS] ARCHIVO...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SEGUNDOS]
+       kestrine-cli --print-command --profile TEXTO (--output-dir CARPETA |
+                   --same-as-input) [--ffmpeg RUTA] ARCHIVO...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTO   un nombre de perfil (vea --list-profiles) o un perfil
+                    manual como «ffmpeg -i %1 -vn -ab 128k %1.mp3»
+  --output-dir CARPETA  escribir las salidas en CARPETA
+  --same-as-input   escribir cada salida junto a su origen
+  --ffmpeg RUTA     el programa FFmpeg que ejecutar (predeterminado: «ffmpeg»
+                    junto a kestrine-cli, si no, en el PATH)
+  --overwrite ...   si la salida ya existe: preguntar en el terminal
+                    (predeterminado) o responder yes o no para cada archivo
+  --jobs N|auto     convertir hasta N archivos a la vez (auto: uno por cada
+                    núcleo que pueda usar este proceso); predeterminado 1, uno
+                    tras otro
+  --notices         mostrar cada aviso: «progress PERCENT ELAPSED ESTIMATED» o
+                    «done STATUS some|none»; con --jobs mayor que 1 cada línea
+                    termina con un espacio y el origen al que se refiere
+  --no-inhibit      dejar que el equipo se suspenda mientras convierte (por
+                    defecto logind lo mantiene despierto hasta el final del
+                    lote)
+  --when-done ...   tras un lote que terminó solo: suspender o apagar el equipo
+                    mediante logind, tras una cuenta atrás en la salida de
+                    error que Ctrl+C cancela (predeterminado: nada)
+  --when-done-delay SEGUNDOS
+                    la duración de la cuenta atrás, de 0 a 3600 (predeterminado
+                    60)
+  --print-command   mostrar, para cada archivo, la orden de FFmpeg que se
+                    lanzaría para una salida nueva, entrecomillada para un
+                    shell POSIX, un archivo por línea; no se ejecuta ni se
+                    pregunta nada
+  --resume          convertir los archivos que un lote interrumpido de
+                    kestrine-cli (terminado por un fallo, un corte de luz,
+                    SIGKILL, SIGTERM o SIGHUP) no convirtió, con el perfil, la
+                    carpeta, el FFmpeg y los archivos a la vez de ese lote
+  --list-profiles   mostrar los perfiles incorporados, uno por línea:
+                    categoría, nombre, argumentos y extensión, separados por
+                    tabuladores
+
+Los archivos se convierten uno tras otro (o hasta N a la vez, iniciados en su
+orden); los nombres de los que fallaron se muestran al final, en el orden dado.
+Estado de salida: 0 todo convertido, 1 algunos fallaron, 2 error de uso o de
+configuración, 130 detenido con Ctrl+C, 143 o 129 interrumpido por SIGTERM o
+SIGHUP (el lote se guarda para --resume). Un lote detenido con Ctrl+C o que
+terminó solo no se guarda.
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume usa el perfil, la carpeta, el FFmpeg, los trabajos y los archivos del propio lote interrumpido</translation>
     </message>
 </context>
 <context>

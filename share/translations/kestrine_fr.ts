@@ -417,6 +417,27 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1 : échec de la conversion.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n fichier d’un lot interrompu le %1 n’a pas été converti. Le convertir maintenant ?</numerusform>
+            <numerusform>%n fichiers d’un lot interrompu le %1 n’ont pas été convertis. Les convertir maintenant ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n fichier d’un lot interrompu le %1 n’a pas été converti ; « kestrine-cli --resume » le convertit.</numerusform>
+            <numerusform>%n fichiers d’un lot interrompu le %1 n’ont pas été convertis ; « kestrine-cli --resume » les convertit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Le lot n’a pas pu être enregistré (%1) ; après un plantage, il ne pourra pas être repris.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1205,94 +1226,6 @@ Les options de Qt pour le système de fenêtres (-platform NOM, -display
         <translation>ffmpeg est introuvable, ni à côté de kestrine-cli ni dans le PATH (installez-le ou indiquez-le avec --ffmpeg CHEMIN)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>Usage : kestrine-cli --profile TEXTE (--output-dir DOSSIER | --same-as-input)
-                   [--ffmpeg CHEMIN] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDES] FICHIER...
-       kestrine-cli --print-command --profile TEXTE (--output-dir DOSSIER |
-                   --same-as-input) [--ffmpeg CHEMIN] FICHIER...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXTE   un nom de profil (voir --list-profiles) ou un profil manuel
-                    tel que « ffmpeg -i %1 -vn -ab 128k %1.mp3 »
-  --output-dir DOSSIER  écrire les sorties dans DOSSIER
-  --same-as-input   écrire chaque sortie à côté de sa source
-  --ffmpeg CHEMIN   le programme FFmpeg à lancer (par défaut : « ffmpeg » à
-                    côté de kestrine-cli, sinon dans le PATH)
-  --overwrite ...   si la sortie existe : demander dans le terminal (par
-                    défaut), ou répondre yes ou no pour chaque fichier
-  --jobs N|auto     convertir jusqu’à N fichiers à la fois (auto : un par cœur
-                    utilisable par ce processus) ; par défaut 1, l’un après
-                    l’autre
-  --notices         afficher chaque notification : « progress PERCENT ELAPSED
-                    ESTIMATED » ou « done STATUS some|none » ; avec --jobs
-                    au-delà de 1, chaque ligne finit par une espace et la
-                    source concernée
-  --no-inhibit      laisser l’ordinateur se mettre en veille pendant la
-                    conversion (par défaut, logind le garde éveillé jusqu’à la
-                    fin du lot)
-  --when-done ...   après un lot terminé de lui-même : mettre en veille ou
-                    éteindre l’ordinateur via logind, après un compte à rebours
-                    sur la sortie d’erreur que Ctrl+C annule (par défaut :
-                    rien)
-  --when-done-delay SECONDES
-                    la durée du compte à rebours, de 0 à 3600 (60 par défaut)
-  --print-command   afficher, pour chaque fichier, la commande FFmpeg qui
-                    serait lancée pour une nouvelle sortie, échappée pour un
-                    shell POSIX, un fichier par ligne ; rien n’est lancé ni
-                    demandé
-  --list-profiles   afficher les profils intégrés, un par ligne : catégorie,
-                    nom, arguments et extension, séparés par des tabulations
-
-Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés
-dans leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans
-l’ordre donné. Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage
-ou de configuration, 130 arrêté par Ctrl+C.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 attend une valeur</translation>
     </message>
@@ -1331,6 +1264,123 @@ ou de configuration, 130 arrêté par Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>aucun fichier à convertir</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>interrompu ; « kestrine-cli --resume » convertit les fichiers restants.</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>aucun lot interrompu à reprendre.</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>Usage : kestrine-cli --profile TEXTE (--output-dir DOSSIER | --same-as-input)
+                   [--ffmpeg CHEMIN] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDES] FICHIER...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDES]
+       kestrine-cli --print-command --profile TEXTE (--output-dir DOSSIER |
+                   --same-as-input) [--ffmpeg CHEMIN] FICHIER...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTE   un nom de profil (voir --list-profiles) ou un profil manuel
+                    tel que « ffmpeg -i %1 -vn -ab 128k %1.mp3 »
+  --output-dir DOSSIER  écrire les sorties dans DOSSIER
+  --same-as-input   écrire chaque sortie à côté de sa source
+  --ffmpeg CHEMIN   le programme FFmpeg à lancer (par défaut : « ffmpeg » à
+                    côté de kestrine-cli, sinon dans le PATH)
+  --overwrite ...   si la sortie existe : demander dans le terminal (par
+                    défaut), ou répondre yes ou no pour chaque fichier
+  --jobs N|auto     convertir jusqu’à N fichiers à la fois (auto : un par cœur
+                    utilisable par ce processus) ; par défaut 1, l’un après
+                    l’autre
+  --notices         afficher chaque notification : « progress PERCENT ELAPSED
+                    ESTIMATED » ou « done STATUS some|none » ; avec --jobs
+                    au-delà de 1, chaque ligne finit par une espace et la
+                    source concernée
+  --no-inhibit      laisser l’ordinateur se mettre en veille pendant la
+                    conversion (par défaut, logind le garde éveillé jusqu’à la
+                    fin du lot)
+  --when-done ...   après un lot terminé de lui-même : mettre en veille ou
+                    éteindre l’ordinateur via logind, après un compte à rebours
+                    sur la sortie d’erreur que Ctrl+C annule (par défaut :
+                    rien)
+  --when-done-delay SECONDES
+                    la durée du compte à rebours, de 0 à 3600 (60 par défaut)
+  --print-command   afficher, pour chaque fichier, la commande FFmpeg qui
+                    serait lancée pour une nouvelle sortie, échappée pour un
+                    shell POSIX, un fichier par ligne ; rien n’est lancé ni
+                    demandé
+  --resume          convertir les fichiers qu’un lot interrompu de kestrine-cli
+                    (arrêté par un plantage, une coupure de courant, SIGKILL,
+                    SIGTERM ou SIGHUP) n’a pas convertis, avec le profil, le
+                    dossier, le FFmpeg et le nombre de fichiers simultanés de
+                    ce lot
+  --list-profiles   afficher les profils intégrés, un par ligne : catégorie,
+                    nom, arguments et extension, séparés par des tabulations
+
+Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés
+dans leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans
+l’ordre donné. Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage
+ou de configuration, 130 arrêté par Ctrl+C, 143 ou 129 interrompu par SIGTERM
+ou SIGHUP (le lot est conservé pour --resume). Un lot arrêté par Ctrl+C ou
+terminé de lui-même n’est pas conservé.
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume reprend le profil, le dossier, le FFmpeg, les tâches et les fichiers du lot interrompu</translation>
     </message>
 </context>
 <context>

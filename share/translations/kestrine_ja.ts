@@ -414,6 +414,25 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1 の変換に失敗しました。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%1 に中断された一括変換のうち、%n 個のファイルが変換されていません。今すぐ変換しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%1 に中断された一括変換のうち、%n 個のファイルが変換されていません。「kestrine-cli --resume」で変換できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>一括変換を記録できませんでした (%1)。クラッシュした場合、再開できません。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1196,90 +1215,6 @@ FFmpeg で動画と音声のファイルを変換します。指定したファ�
         <translation>ffmpeg が kestrine-cli と同じ場所にも PATH にも見つかりません (インストールするか、--ffmpeg パス で指定してください)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>使い方: kestrine-cli --profile テキスト (--output-dir フォルダー |
-                   --same-as-input)
-                   [--ffmpeg パス] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay 秒数] ファイル...
-       kestrine-cli --print-command --profile テキスト
-                   (--output-dir フォルダー | --same-as-input) [--ffmpeg パス]
-                   ファイル...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile テキスト  プロファイル名 (--list-profiles を参照) または「ffmpeg -i
-                    %1 -vn -ab 128k %1.mp3」のような手動プロファイル
-  --output-dir フォルダー  出力をそのフォルダーに書き込む
-  --same-as-input   各出力を入力と同じ場所に書き込む
-  --ffmpeg パス     実行する FFmpeg プログラム (既定: kestrine-cli と同じ場所の
-                    「ffmpeg」、なければ PATH 上のもの)
-  --overwrite ...   出力が既にあるとき: 端末で尋ねる (既定) か、すべてのファイ
-                    ルに yes または no で答える
-  --jobs N|auto     最大 N 個のファイルを同時に変換 (auto: このプロセスが使える
-                    コアごとに 1 つ)。既定は 1 で、1 つずつ変換
-  --notices         すべての通知を出力:「progress PERCENT ELAPSED ESTIMATED」ま
-                    たは「done STATUS some|none」。--jobs が 1 より大きいときは
-                    各行の末尾に空白と対象の入力を付ける
-  --no-inhibit      変換中もスリープやアイドルを許可する (既定では一括変換が終
-                    わるまで logind でスリープを抑止する)
-  --when-done ...   一括変換が自然に終わった後、logind でコンピューターをサスペ
-                    ンドまたは電源オフする。その前に標準エラーにカウントダウン
-                    を表示し、Ctrl+C で取り消せる (既定: 何もしない)
-  --when-done-delay 秒数
-                    カウントダウンの長さ。0 から 3600 (既定 60)
-  --print-command   各ファイルについて、新しい出力のために起動される FFmpeg の
-                    コマンドを POSIX シェル用に引用して 1 行ずつ出力する。何も
-                    実行せず、何も尋ねない
-  --list-profiles   組み込みのプロファイルを 1 行に 1 つずつ出力: カテゴリー、
-                    名前、引数、拡張子をタブ区切りで
-
-ファイルは 1 つずつ順に変換します (または最大 N 個を同時に、順番どおりに開始)。
-失敗したファイルの名前は最後に、指定した順で表示します。終了ステータス: 0 すべ
-て変換成功、1 一部失敗、2 使い方または設定の誤り、130 Ctrl+C で停止。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 には値が必要です</translation>
     </message>
@@ -1318,6 +1253,118 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>変換するファイルがありません</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>中断しました。「kestrine-cli --resume」で残りのファイルを変換できます。</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>再開する中断された一括変換はありません。</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>使い方: kestrine-cli --profile テキスト (--output-dir フォルダー |
+                   --same-as-input)
+                   [--ffmpeg パス] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay 秒数] ファイル...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay 秒数]
+       kestrine-cli --print-command --profile テキスト
+                   (--output-dir フォルダー | --same-as-input) [--ffmpeg パス]
+                   ファイル...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile テキスト  プロファイル名 (--list-profiles を参照) または「ffmpeg -i
+                    %1 -vn -ab 128k %1.mp3」のような手動プロファイル
+  --output-dir フォルダー  出力をそのフォルダーに書き込む
+  --same-as-input   各出力を入力と同じ場所に書き込む
+  --ffmpeg パス     実行する FFmpeg プログラム (既定: kestrine-cli と同じ場所の
+                    「ffmpeg」、なければ PATH 上のもの)
+  --overwrite ...   出力が既にあるとき: 端末で尋ねる (既定) か、すべてのファイ
+                    ルに yes または no で答える
+  --jobs N|auto     最大 N 個のファイルを同時に変換 (auto: このプロセスが使える
+                    コアごとに 1 つ)。既定は 1 で、1 つずつ変換
+  --notices         すべての通知を出力:「progress PERCENT ELAPSED ESTIMATED」ま
+                    たは「done STATUS some|none」。--jobs が 1 より大きいときは
+                    各行の末尾に空白と対象の入力を付ける
+  --no-inhibit      変換中もスリープやアイドルを許可する (既定では一括変換が終
+                    わるまで logind でスリープを抑止する)
+  --when-done ...   一括変換が自然に終わった後、logind でコンピューターをサスペ
+                    ンドまたは電源オフする。その前に標準エラーにカウントダウン
+                    を表示し、Ctrl+C で取り消せる (既定: 何もしない)
+  --when-done-delay 秒数
+                    カウントダウンの長さ。0 から 3600 (既定 60)
+  --print-command   各ファイルについて、新しい出力のために起動される FFmpeg の
+                    コマンドを POSIX シェル用に引用して 1 行ずつ出力する。何も
+                    実行せず、何も尋ねない
+  --resume          kestrine-cli の中断された一括変換 (クラッシュ、停
+                    電、SIGKILL、SIGTERM、SIGHUP で終了したもの) で変換されなか
+                    ったファイルを、その一括変換のプロファイル、フォル
+                    ダー、FFmpeg、同時変換数のまま変換する
+  --list-profiles   組み込みのプロファイルを 1 行に 1 つずつ出力: カテゴリー、
+                    名前、引数、拡張子をタブ区切りで
+
+ファイルは 1 つずつ順に変換します (または最大 N 個を同時に、順番どおりに開始)。
+失敗したファイルの名前は最後に、指定した順で表示します。終了ステータス: 0 すべ
+て変換成功、1 一部失敗、2 使い方または設定の誤り、130 Ctrl+C で停止、143 または
+129 SIGTERM または SIGHUP で中断 (一括変換は --resume 用に保存)。Ctrl+C で停止
+した一括変換や自然に終わった一括変換は保存しません。
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume は中断された一括変換のプロファイル、フォルダー、FFmpeg、同時変換数、ファイルをそのまま使います</translation>
     </message>
 </context>
 <context>

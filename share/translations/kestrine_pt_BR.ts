@@ -417,6 +417,27 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1: falha na conversão.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n arquivo de um lote interrompido em %1 não foi convertido. Convertê-lo agora?</numerusform>
+            <numerusform>%n arquivos de um lote interrompido em %1 não foram convertidos. Convertê-los agora?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n arquivo de um lote interrompido em %1 não foi convertido; &quot;kestrine-cli --resume&quot; o converte.</numerusform>
+            <numerusform>%n arquivos de um lote interrompido em %1 não foram convertidos; &quot;kestrine-cli --resume&quot; os converte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Não foi possível registrar o lote (%1); depois de uma falha, ele não poderá ser retomado.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1204,92 +1225,6 @@ também são aceitas.
         <translation>o ffmpeg não foi encontrado nem ao lado do kestrine-cli nem no PATH (instale-o ou indique-o com --ffmpeg CAMINHO)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir PASTA | --same-as-input)
-                   [--ffmpeg CAMINHO] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SEGUNDOS] ARQUIVO...
-       kestrine-cli --print-command --profile TEXTO (--output-dir PASTA |
-                   --same-as-input) [--ffmpeg CAMINHO] ARQUIVO...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXTO   um nome de perfil (veja --list-profiles) ou um perfil
-                    manual como &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir PASTA  gravar as saídas em PASTA
-  --same-as-input   gravar cada saída ao lado da sua origem
-  --ffmpeg CAMINHO  o programa FFmpeg a executar (padrão: &quot;ffmpeg&quot; ao lado do
-                    kestrine-cli, senão no PATH)
-  --overwrite ...   saída já existente: perguntar no terminal (padrão) ou
-                    responder yes ou no para cada arquivo
-  --jobs N|auto     converter até N arquivos ao mesmo tempo (auto: um por
-                    núcleo que este processo pode usar); padrão 1, um depois do
-                    outro
-  --notices         mostrar cada aviso: &quot;progress PERCENT ELAPSED ESTIMATED&quot; ou
-                    &quot;done STATUS some|none&quot;; com --jobs acima de 1 cada linha
-                    termina com um espaço e a origem a que se refere
-  --no-inhibit      deixar o computador dormir durante a conversão (por padrão
-                    o logind o mantém acordado até o fim do lote)
-  --when-done ...   depois de um lote que terminou sozinho: suspender ou
-                    desligar o computador pelo logind, após uma contagem
-                    regressiva na saída de erro que Ctrl+C cancela (padrão:
-                    nada)
-  --when-done-delay SEGUNDOS
-                    a duração da contagem regressiva, de 0 a 3600 (padrão 60)
-  --print-command   mostrar, para cada arquivo, o comando do FFmpeg que seria
-                    executado para uma saída nova, com aspas para um shell
-                    POSIX, um arquivo por linha; nada é executado nem
-                    perguntado
-  --list-profiles   mostrar os perfis embutidos, um por linha: categoria, nome,
-                    argumentos e extensão, separados por tabulações
-
-Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo,
-iniciados na ordem); os nomes dos que falharam são mostrados no fim, na ordem
-dada. Status de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou
-de configuração, 130 parado por Ctrl+C.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 precisa de um valor</translation>
     </message>
@@ -1328,6 +1263,120 @@ de configuração, 130 parado por Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>nenhum arquivo para converter</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>interrompido; &quot;kestrine-cli --resume&quot; converte os arquivos restantes.</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>nenhum lote interrompido para retomar.</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>Uso: kestrine-cli --profile TEXTO (--output-dir PASTA | --same-as-input)
+                   [--ffmpeg CAMINHO] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SEGUNDOS] ARQUIVO...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SEGUNDOS]
+       kestrine-cli --print-command --profile TEXTO (--output-dir PASTA |
+                   --same-as-input) [--ffmpeg CAMINHO] ARQUIVO...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXTO   um nome de perfil (veja --list-profiles) ou um perfil
+                    manual como &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir PASTA  gravar as saídas em PASTA
+  --same-as-input   gravar cada saída ao lado da sua origem
+  --ffmpeg CAMINHO  o programa FFmpeg a executar (padrão: &quot;ffmpeg&quot; ao lado do
+                    kestrine-cli, senão no PATH)
+  --overwrite ...   saída já existente: perguntar no terminal (padrão) ou
+                    responder yes ou no para cada arquivo
+  --jobs N|auto     converter até N arquivos ao mesmo tempo (auto: um por
+                    núcleo que este processo pode usar); padrão 1, um depois do
+                    outro
+  --notices         mostrar cada aviso: &quot;progress PERCENT ELAPSED ESTIMATED&quot; ou
+                    &quot;done STATUS some|none&quot;; com --jobs acima de 1 cada linha
+                    termina com um espaço e a origem a que se refere
+  --no-inhibit      deixar o computador dormir durante a conversão (por padrão
+                    o logind o mantém acordado até o fim do lote)
+  --when-done ...   depois de um lote que terminou sozinho: suspender ou
+                    desligar o computador pelo logind, após uma contagem
+                    regressiva na saída de erro que Ctrl+C cancela (padrão:
+                    nada)
+  --when-done-delay SEGUNDOS
+                    a duração da contagem regressiva, de 0 a 3600 (padrão 60)
+  --print-command   mostrar, para cada arquivo, o comando do FFmpeg que seria
+                    executado para uma saída nova, com aspas para um shell
+                    POSIX, um arquivo por linha; nada é executado nem
+                    perguntado
+  --resume          converter os arquivos que um lote interrompido do
+                    kestrine-cli (encerrado por uma falha, queda de energia,
+                    SIGKILL, SIGTERM ou SIGHUP) não converteu, com o perfil, a
+                    pasta, o FFmpeg e os arquivos simultâneos desse lote
+  --list-profiles   mostrar os perfis embutidos, um por linha: categoria, nome,
+                    argumentos e extensão, separados por tabulações
+
+Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo,
+iniciados na ordem); os nomes dos que falharam são mostrados no fim, na ordem
+dada. Status de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou
+de configuração, 130 parado por Ctrl+C, 143 ou 129 interrompido por SIGTERM ou
+SIGHUP (o lote é guardado para --resume). Um lote parado por Ctrl+C ou que
+terminou sozinho não é guardado.
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume usa o perfil, a pasta, o FFmpeg, os trabalhos e os arquivos do próprio lote interrompido</translation>
     </message>
 </context>
 <context>

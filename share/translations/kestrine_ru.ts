@@ -420,6 +420,29 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1: не удалось преобразовать.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%n файл пакета, прерванного %1, не был преобразован. Преобразовать его сейчас?</numerusform>
+            <numerusform>%n файла пакета, прерванного %1, не были преобразованы. Преобразовать их сейчас?</numerusform>
+            <numerusform>%n файлов пакета, прерванного %1, не были преобразованы. Преобразовать их сейчас?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%n файл пакета, прерванного %1, не был преобразован; «kestrine-cli --resume» преобразует его.</numerusform>
+            <numerusform>%n файла пакета, прерванного %1, не были преобразованы; «kestrine-cli --resume» преобразует их.</numerusform>
+            <numerusform>%n файлов пакета, прерванного %1, не были преобразованы; «kestrine-cli --resume» преобразует их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удалось записать сведения о пакете (%1); после сбоя его нельзя будет продолжить.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1210,93 +1233,6 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
         <translation>ffmpeg не найден ни рядом с kestrine-cli, ни в PATH (установите его или укажите через --ffmpeg ПУТЬ)</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>Использование: kestrine-cli --profile ТЕКСТ (--output-dir ПАПКА |
-                   --same-as-input)
-                   [--ffmpeg ПУТЬ] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay СЕКУНДЫ] ФАЙЛ...
-       kestrine-cli --print-command --profile ТЕКСТ (--output-dir ПАПКА |
-                   --same-as-input) [--ffmpeg ПУТЬ] ФАЙЛ...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile ТЕКСТ   название профиля (см. --list-profiles) или ручной профиль,
-                    например «ffmpeg -i %1 -vn -ab 128k %1.mp3»
-  --output-dir ПАПКА  записывать результаты в ПАПКУ
-  --same-as-input   записывать каждый результат рядом с исходным файлом
-  --ffmpeg ПУТЬ     программа FFmpeg для запуска (по умолчанию «ffmpeg» рядом с
-                    kestrine-cli, иначе из PATH)
-  --overwrite ...   если выходной файл существует: спросить в терминале (по
-                    умолчанию) или отвечать yes или no для каждого файла
-  --jobs N|auto     преобразовывать до N файлов одновременно (auto: по одному
-                    на каждое доступное процессу ядро); по умолчанию 1, по
-                    очереди
-  --notices         выводить каждое уведомление: «progress PERCENT ELAPSED
-                    ESTIMATED» или «done STATUS some|none»; при --jobs больше 1
-                    строка заканчивается пробелом и исходным файлом
-  --no-inhibit      разрешить компьютеру засыпать во время конвертации (по
-                    умолчанию logind не даёт ему уснуть до конца пакета)
-  --when-done ...   после пакета, завершившегося самостоятельно: перевести
-                    компьютер в ждущий режим или выключить через logind после
-                    обратного отсчёта в потоке ошибок, который отменяет Ctrl+C
-                    (по умолчанию ничего)
-  --when-done-delay СЕКУНДЫ
-                    длительность отсчёта, от 0 до 3600 (по умолчанию 60)
-  --print-command   вывести для каждого файла команду FFmpeg, которая была бы
-                    запущена для нового выходного файла, в кавычках для
-                    оболочки POSIX, по файлу на строку; ничего не запускается и
-                    не спрашивается
-  --list-profiles   вывести встроенные профили, по одному на строку: категория,
-                    название, аргументы и расширение через табуляцию
-
-Файлы преобразуются по очереди (или до N одновременно, запускаясь по порядку);
-имена файлов с ошибкой выводятся в конце, в заданном порядке. Код завершения: 0
-всё преобразовано, 1 есть ошибки, 2 ошибка вызова или настройки, 130
-остановлено клавишами Ctrl+C.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 требует значения</translation>
     </message>
@@ -1335,6 +1271,122 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>нет файлов для конвертации</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>прервано; «kestrine-cli --resume» преобразует оставшиеся файлы.</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>нет прерванного пакета для продолжения.</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>Использование: kestrine-cli --profile ТЕКСТ (--output-dir ПАПКА |
+                   --same-as-input)
+                   [--ffmpeg ПУТЬ] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay СЕКУНДЫ] ФАЙЛ...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay СЕКУНДЫ]
+       kestrine-cli --print-command --profile ТЕКСТ (--output-dir ПАПКА |
+                   --same-as-input) [--ffmpeg ПУТЬ] ФАЙЛ...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile ТЕКСТ   название профиля (см. --list-profiles) или ручной профиль,
+                    например «ffmpeg -i %1 -vn -ab 128k %1.mp3»
+  --output-dir ПАПКА  записывать результаты в ПАПКУ
+  --same-as-input   записывать каждый результат рядом с исходным файлом
+  --ffmpeg ПУТЬ     программа FFmpeg для запуска (по умолчанию «ffmpeg» рядом с
+                    kestrine-cli, иначе из PATH)
+  --overwrite ...   если выходной файл существует: спросить в терминале (по
+                    умолчанию) или отвечать yes или no для каждого файла
+  --jobs N|auto     преобразовывать до N файлов одновременно (auto: по одному
+                    на каждое доступное процессу ядро); по умолчанию 1, по
+                    очереди
+  --notices         выводить каждое уведомление: «progress PERCENT ELAPSED
+                    ESTIMATED» или «done STATUS some|none»; при --jobs больше 1
+                    строка заканчивается пробелом и исходным файлом
+  --no-inhibit      разрешить компьютеру засыпать во время конвертации (по
+                    умолчанию logind не даёт ему уснуть до конца пакета)
+  --when-done ...   после пакета, завершившегося самостоятельно: перевести
+                    компьютер в ждущий режим или выключить через logind после
+                    обратного отсчёта в потоке ошибок, который отменяет Ctrl+C
+                    (по умолчанию ничего)
+  --when-done-delay СЕКУНДЫ
+                    длительность отсчёта, от 0 до 3600 (по умолчанию 60)
+  --print-command   вывести для каждого файла команду FFmpeg, которая была бы
+                    запущена для нового выходного файла, в кавычках для
+                    оболочки POSIX, по файлу на строку; ничего не запускается и
+                    не спрашивается
+  --resume          преобразовать файлы, которые не успел преобразовать
+                    прерванный пакет kestrine-cli (завершённый сбоем,
+                    отключением питания, SIGKILL, SIGTERM или SIGHUP), с
+                    профилем, папкой, FFmpeg и числом одновременных файлов
+                    этого пакета
+  --list-profiles   вывести встроенные профили, по одному на строку: категория,
+                    название, аргументы и расширение через табуляцию
+
+Файлы преобразуются по очереди (или до N одновременно, запускаясь по порядку);
+имена файлов с ошибкой выводятся в конце, в заданном порядке. Код завершения: 0
+всё преобразовано, 1 есть ошибки, 2 ошибка вызова или настройки, 130
+остановлено клавишами Ctrl+C, 143 или 129 прервано сигналом SIGTERM или SIGHUP
+(пакет сохраняется для --resume). Пакет, остановленный клавишами Ctrl+C или
+завершившийся сам, не сохраняется.
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume берёт профиль, папку, FFmpeg, число заданий и файлы из прерванного пакета</translation>
     </message>
 </context>
 <context>

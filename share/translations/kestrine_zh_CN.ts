@@ -414,6 +414,25 @@
         <extracomment>%1 lists the names of the files that failed, separated by &quot;, &quot;.</extracomment>
         <translation>%1：文件转换失败。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted. Convert them now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>
+            <numerusform>%1 中断的批量转换中有 %n 个文件未转换。现在转换吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>
+            <numerusform>%1 中断的批量转换中有 %n 个文件未转换；“kestrine-cli --resume”可转换它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The batch could not be recorded (%1); after a crash it cannot be taken up.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法记录该批量转换（%1）；崩溃后将无法继续。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -1194,86 +1213,6 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
         <translation>在 kestrine-cli 旁边和 PATH 中都找不到 ffmpeg（请安装，或用 --ffmpeg 路径 指定）</translation>
     </message>
     <message>
-        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
-                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay SECONDS] FILE...
-       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
-                   --same-as-input) [--ffmpeg PATH] FILE...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
-                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
-  --output-dir DIR  write the outputs into DIR
-  --same-as-input   write each output beside its input
-  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
-                    kestrine-cli, else on PATH)
-  --overwrite ...   an existing output: ask on the terminal (default), or
-                    answer yes or no for every file
-  --jobs N|auto     convert up to N files at once (auto: one for each core
-                    this process may use); default 1, one after another
-  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
-                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
-                    ends with a blank and the input it concerns
-  --no-inhibit      let the computer sleep or idle while converting (by default
-                    it is kept awake through logind until the batch ends)
-  --when-done ...   after a batch that ended by itself: suspend or power off the
-                    computer through logind, after a countdown on standard error
-                    that Ctrl+C cancels (default: nothing)
-  --when-done-delay SECONDS
-                    the countdown&apos;s length, 0 to 3600 (default 60)
-  --print-command   print, for each file, the FFmpeg command that would be
-                    launched for a new output, quoted for a POSIX shell, one file
-                    a line; nothing is run and nothing is asked
-  --list-profiles   print the built-in profiles, one a line:
-                    category, caption, arguments and extension, separated by TABs
-
-The files are converted one after another (or up to N at once, started in
-their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C.
-</source>
-        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
-        <translation>用法：kestrine-cli --profile 文本 (--output-dir 文件夹 | --same-as-input)
-                   [--ffmpeg 路径] [--overwrite ask|yes|no] [--jobs N|auto]
-                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
-                   [--when-done-delay 秒数] 文件...
-       kestrine-cli --print-command --profile 文本 (--output-dir 文件夹 |
-                   --same-as-input) [--ffmpeg 路径] 文件...
-       kestrine-cli --list-profiles
-       kestrine-cli --version
-
-  --profile 文本    配置名称（参见 --list-profiles）或手动配置文本，如“ffmpeg
-                    -i %1 -vn -ab 128k %1.mp3”
-  --output-dir 文件夹  将输出写入该文件夹
-  --same-as-input   将每个输出写在其输入旁边
-  --ffmpeg 路径     要运行的 FFmpeg 程序（默认：kestrine-cli 旁边的“ffmpeg”，否
-                    则在 PATH 中查找）
-  --overwrite ...   输出已存在时：在终端中询问（默认），或对每个文件都回答 yes
-                    或 no
-  --jobs N|auto     最多同时转换 N 个文件（auto：本进程可用的每个核心一个）；默
-                    认 1，逐个转换
-  --notices         输出每条通知：“progress PERCENT ELAPSED ESTIMATED”或 “done
-                    STATUS some|none”；--jobs 大于 1 时，每行末尾附加一个空格和
-                    相应的输入
-  --no-inhibit      转换时允许计算机休眠或空闲（默认通过 logind 保持唤醒，直到
-                    批量转换结束）
-  --when-done ...   批量转换自行结束后：经 logind 挂起或关闭计算机，之前在标准
-                    错误上倒计时，可按 Ctrl+C 取消（默认：不执行任何操作）
-  --when-done-delay 秒数
-                    倒计时的长度，0 到 3600（默认 60）
-  --print-command   为每个文件输出为新输出文件将要执行的 FFmpeg 命令，按 POSIX
-                    shell 加引号，每个文件一行；不运行也不询问任何内容
-  --list-profiles   输出内置配置，每行一个：类别、名称、参数和扩展名，以制表符
-                    分隔
-
-文件按顺序逐个转换（或最多同时 N 个，按顺序启动）；失败文件的名称在最后按给定顺
-序列出。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C
-停止。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
@@ -1312,6 +1251,112 @@ set-up error, 130 stopped by Ctrl+C.
     <message>
         <source>no files to convert</source>
         <translation>没有要转换的文件</translation>
+    </message>
+    <message>
+        <source>interrupted; &quot;kestrine-cli --resume&quot; converts the files left.</source>
+        <translation>已中断；“kestrine-cli --resume”可转换剩余的文件。</translation>
+    </message>
+    <message>
+        <source>no interrupted batch to resume.</source>
+        <translation>没有可继续的中断批量转换。</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
+                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay SECONDS] FILE...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]
+       kestrine-cli --print-command --profile TEXT (--output-dir DIR |
+                   --same-as-input) [--ffmpeg PATH] FILE...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile TEXT    a profile caption (see --list-profiles) or a manual profile
+                    text such as &quot;ffmpeg -i %1 -vn -ab 128k %1.mp3&quot;
+  --output-dir DIR  write the outputs into DIR
+  --same-as-input   write each output beside its input
+  --ffmpeg PATH     the FFmpeg program to run (default: &quot;ffmpeg&quot; beside
+                    kestrine-cli, else on PATH)
+  --overwrite ...   an existing output: ask on the terminal (default), or
+                    answer yes or no for every file
+  --jobs N|auto     convert up to N files at once (auto: one for each core
+                    this process may use); default 1, one after another
+  --notices         print every notice: &quot;progress PERCENT ELAPSED ESTIMATED&quot;
+                    or &quot;done STATUS some|none&quot;; with --jobs above 1 each line
+                    ends with a blank and the input it concerns
+  --no-inhibit      let the computer sleep or idle while converting (by default
+                    it is kept awake through logind until the batch ends)
+  --when-done ...   after a batch that ended by itself: suspend or power off the
+                    computer through logind, after a countdown on standard error
+                    that Ctrl+C cancels (default: nothing)
+  --when-done-delay SECONDS
+                    the countdown&apos;s length, 0 to 3600 (default 60)
+  --print-command   print, for each file, the FFmpeg command that would be
+                    launched for a new output, quoted for a POSIX shell, one file
+                    a line; nothing is run and nothing is asked
+  --resume          convert the files that an interrupted batch of kestrine-cli
+                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)
+                    did not convert, with that batch&apos;s own profile, folder,
+                    FFmpeg and jobs
+  --list-profiles   print the built-in profiles, one a line:
+                    category, caption, arguments and extension, separated by TABs
+
+The files are converted one after another (or up to N at once, started in
+their order); the names of those that failed are printed at the end, in the
+order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
+set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
+SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
+ended by itself is not kept.
+</source>
+        <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
+        <translation>用法：kestrine-cli --profile 文本 (--output-dir 文件夹 | --same-as-input)
+                   [--ffmpeg 路径] [--overwrite ask|yes|no] [--jobs N|auto]
+                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]
+                   [--when-done-delay 秒数] 文件...
+       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]
+                   [--when-done suspend|poweroff] [--when-done-delay 秒数]
+       kestrine-cli --print-command --profile 文本 (--output-dir 文件夹 |
+                   --same-as-input) [--ffmpeg 路径] 文件...
+       kestrine-cli --list-profiles
+       kestrine-cli --version
+
+  --profile 文本    配置名称（参见 --list-profiles）或手动配置文本，如“ffmpeg
+                    -i %1 -vn -ab 128k %1.mp3”
+  --output-dir 文件夹  将输出写入该文件夹
+  --same-as-input   将每个输出写在其输入旁边
+  --ffmpeg 路径     要运行的 FFmpeg 程序（默认：kestrine-cli 旁边的“ffmpeg”，否
+                    则在 PATH 中查找）
+  --overwrite ...   输出已存在时：在终端中询问（默认），或对每个文件都回答 yes
+                    或 no
+  --jobs N|auto     最多同时转换 N 个文件（auto：本进程可用的每个核心一个）；默
+                    认 1，逐个转换
+  --notices         输出每条通知：“progress PERCENT ELAPSED ESTIMATED”或 “done
+                    STATUS some|none”；--jobs 大于 1 时，每行末尾附加一个空格和
+                    相应的输入
+  --no-inhibit      转换时允许计算机休眠或空闲（默认通过 logind 保持唤醒，直到
+                    批量转换结束）
+  --when-done ...   批量转换自行结束后：经 logind 挂起或关闭计算机，之前在标准
+                    错误上倒计时，可按 Ctrl+C 取消（默认：不执行任何操作）
+  --when-done-delay 秒数
+                    倒计时的长度，0 到 3600（默认 60）
+  --print-command   为每个文件输出为新输出文件将要执行的 FFmpeg 命令，按 POSIX
+                    shell 加引号，每个文件一行；不运行也不询问任何内容
+  --resume          转换 kestrine-cli 被中断的批量转换（因崩溃、断
+                    电、SIGKILL、SIGTERM 或 SIGHUP 而结束）中尚未转换的文件，沿
+                    用该批量转换自己的配置、文件夹、FFmpeg 和同时转换数
+  --list-profiles   输出内置配置，每行一个：类别、名称、参数和扩展名，以制表符
+                    分隔
+
+文件按顺序逐个转换（或最多同时 N 个，按顺序启动）；失败文件的名称在最后按给定顺
+序列出。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C
+停止，143 或 129 被 SIGTERM 或 SIGHUP 中断（该批量转换会保留，供 --resume 使
+用）。被 Ctrl+C 停止或自行结束的批量转换不会保留。
+</translation>
+    </message>
+    <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume 沿用被中断批量转换自己的配置、文件夹、FFmpeg、同时转换数和文件</translation>
     </message>
 </context>
 <context>
