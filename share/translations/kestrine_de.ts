@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>Profilmenü öffnen</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine mit FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>Abrir el menú de perfiles</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine con FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

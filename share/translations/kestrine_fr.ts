@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>Afficher le menu des profils</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine avec FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>プロファイルメニューを表示</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine with FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

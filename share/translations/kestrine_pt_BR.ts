@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>Abrir o menu de perfis</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine com FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>Открыть меню профилей</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine с FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>

@@ -138,6 +138,10 @@
         <source>Popup Profile Menu</source>
         <translation>弹出配置菜单</translation>
     </message>
+    <message>
+        <source>Kestrine with FFmpeg</source>
+        <translation>Kestrine（基于 FFmpeg）</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManualConvert</name>
