@@ -1,17 +1,33 @@
 #include "batch/BatchController.h"
 
 #include "batch/BatchTexts.h"
+#include "platform/FileInUse.h"
 #include "profiles/ProfileLookup.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 
 namespace kestrine {
 
+namespace {
+
+// How long one slice of finding may hold the event loop.
+constexpr std::chrono::milliseconds kFindSlice{8};
+
+bool HasFolder(const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const std::string& path) { return platform::DirectoryExists(path); });
+}
+
+} // namespace
+
 TBatchController::TBatchController(TConvertHooks engineHooks, QObject* parent)
     : QObject(parent), hooks_(std::move(engineHooks)) {
     connect(&countdown_, &QTimer::timeout, this, &TBatchController::Tick);
+    finder_.setInterval(0);
+    connect(&finder_, &QTimer::timeout, this, &TBatchController::Find);
 }
 
 TBatchController::~TBatchController() {
@@ -29,7 +45,9 @@ bool TBatchController::Start(std::vector<std::string> files, const TSettings& se
     ++batch_;
     settings_ = settings;
     params_ = GetProfileParams(settings.ProfileText);
-    queue_ = TBatchQueue(std::move(files));
+    walk_.reset();
+    const bool folders = HasFolder(files);
+    queue_ = TBatchQueue(folders ? std::vector<std::string>{} : std::move(files));
     queue_.Ext = GetProfileExt(settings.ProfileText);
     queue_.SameAsInput = settings.SameInput;
     queue_.OutputFolder = settings.OutputDir;
@@ -37,6 +55,8 @@ bool TBatchController::Start(std::vector<std::string> files, const TSettings& se
     started_ = MonotonicClock::now();
     running_ = true;
     runner_ = std::make_unique<TBatchRunner>(queue_, JobsToRun(settings.Jobs), hooks_, Client());
+    if (folders)
+        Walk(files);
     if (keepAwake_)
         awake_.Acquire(QString::fromStdString(BatchWhy(queue_.Files.size())));
     Later([](TBatchRunner& runner) { runner.Run(); });
@@ -48,11 +68,55 @@ bool TBatchController::AddFiles(std::vector<std::string> files) {
         return false;
     if (files.empty())
         return true;
+    // After what is still being found, in the order given.
+    if (queue_.Finding || HasFolder(files)) {
+        Walk(files);
+        return true;
+    }
     queue_.Append(std::move(files));
     whole_.Resize(queue_.Count());
     emit FilesAdded();
     Later([](TBatchRunner& runner) { runner.FilesAdded(); });
     return true;
+}
+
+void TBatchController::Walk(const std::vector<std::string>& paths) {
+    if (!walk_)
+        walk_ = std::make_unique<TFolderWalk>(queue_.Ext, queue_.SameAsInput, queue_.OutputFolder);
+    walk_->Add(paths);
+    queue_.Finding = true;
+    finder_.start();
+}
+
+void TBatchController::Find() {
+    if (!running_ || !walk_) {
+        finder_.stop();
+        return;
+    }
+    std::vector<TFoundFile> found = walk_->Step(kFindSlice);
+    std::vector<std::string> files;
+    std::vector<std::string> places;
+    files.reserve(found.size());
+    places.reserve(found.size());
+    for (TFoundFile& file : found) {
+        files.push_back(std::move(file.Path));
+        places.push_back(std::move(file.Place));
+    }
+    const bool done = walk_->Done();
+    if (done) {
+        finder_.stop();
+        queue_.Finding = false;
+    }
+    if (files.empty() && !done)
+        return;
+    queue_.Append(std::move(files), std::move(places));
+    whole_.Resize(queue_.Count());
+    emit FilesAdded();
+    Later([](TBatchRunner& runner) { runner.FilesAdded(); });
+}
+
+std::vector<TUnreadableFolder> TBatchController::Unreadable() const {
+    return walk_ ? walk_->Unreadable() : std::vector<TUnreadableFolder>{};
 }
 
 void TBatchController::Stop() {
@@ -143,6 +207,8 @@ void TBatchController::Finish(TBatchEnd how) {
     if (!running_)
         return;
     running_ = false;
+    finder_.stop();
+    queue_.Finding = false;
     awake_.Release();
     // Asked before the windows that show the batch react to its end.
     const bool unattended = attended_ && !attended_();

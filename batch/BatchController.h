@@ -13,6 +13,7 @@
 // and a request that comes while a socket, a box or a window is in the middle of its own work
 // never runs the batch there. Its signals are emitted on its thread; a slot must not destroy it.
 
+#include "batch/FolderWalk.h"
 #include "batch/Settings.h"
 #include "engine/BatchQueue.h"
 #include "engine/BatchRunner.h"
@@ -47,10 +48,12 @@ public:
 
     // Converts files with settings, which hold for the whole batch. False while a batch runs
     // (nothing is taken). The files start from the event loop; a countdown still running is
-    // cancelled: the new batch decides by its own end.
+    // cancelled: the new batch decides by its own end. A folder among them gives the files
+    // under it (FolderWalk.h), found a slice at a time from the event loop: each file starts as
+    // soon as it is found, and the batch ends once all are found and handled.
     bool Start(std::vector<std::string> files, const TSettings& settings);
-    // Adds files at the end of the batch under way (its total grows at once); false when none
-    // runs (nothing is taken).
+    // Adds files (and folders) at the end of the batch under way (its total grows at once, or as
+    // they are found); false when none runs (nothing is taken).
     bool AddFiles(std::vector<std::string> files);
     // Ends the batch under way: every FFmpeg ends, nothing more starts, Ended follows at once.
     void Stop();
@@ -74,6 +77,13 @@ public:
     double WholeFraction() const { return whole_.Fraction(); }
     std::int64_t ElapsedSec() const;
     std::int64_t EstimatedSec() const { return whole_.EstimatedSec(ElapsedSec()); }
+    // Files are still being found in the folders of the batch; FilesAdded tells each slice
+    // found, and the end of the finding.
+    bool Finding() const { return queue_.Finding; }
+    // What the folders of the latest batch left out: files that are not video or audio, and
+    // folders that could not be read.
+    std::int64_t LeftOut() const { return walk_ ? walk_->LeftOut() : 0; }
+    std::vector<TUnreadableFolder> Unreadable() const;
 
     // Whether the computer is kept awake while a batch runs (default yes).
     void SetKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
@@ -130,6 +140,10 @@ private:
     // ended meanwhile.
     void Later(std::function<void(TBatchRunner&)> fn);
     void Finish(TBatchEnd how);
+    // Hands the paths to the walk, made for this batch when it has none yet.
+    void Walk(const std::vector<std::string>& paths);
+    // One slice of the walk.
+    void Find();
     void StartCountdown();
     void Tick();
     void RequestPower();
@@ -140,6 +154,8 @@ private:
     std::string params_; // the profile's arguments
     std::unique_ptr<TBatchRunner> runner_;
     TBatchProgress whole_;
+    std::unique_ptr<TFolderWalk> walk_;
+    QTimer finder_;
     MonotonicClock::time_point started_{};
     std::uint64_t batch_ = 0; // counts the batches: a request of an earlier one is dropped
     bool running_ = false;

@@ -3,6 +3,10 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -60,6 +64,9 @@ std::string Head(const TFailure& failure) {
     case FolderNotWritable:
         return "The output folder cannot be written.";
     case OutputFolderMissing:
+        // The folder of an output in a tree, made as the file starts.
+        if (!failure.subject.empty())
+            return "The folder " + failure.subject + " could not be made.";
         return "The output folder does not exist.";
     case OutputNotCreated:
         return "The output file cannot be created.";
@@ -198,6 +205,32 @@ std::string SummaryText(std::int32_t converted, std::size_t failed) {
 
 std::string BatchWhy(std::size_t files) {
     return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
+}
+
+std::string LeftOutText(std::int64_t count) {
+    if (count <= 0)
+        return {};
+    return QCoreApplication::translate(
+               "BatchWords", "%n file(s) that are not video or audio were left out.", nullptr,
+               static_cast<int>(std::min<std::int64_t>(count, INT_MAX)))
+        .toStdString();
+}
+
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders) {
+    std::string text;
+    for (const TUnreadableFolder& folder : folders)
+        AddLine(text,
+                QCoreApplication::translate("BatchWords", "The folder %1 could not be read (%2).")
+                    .arg(QString::fromStdString(folder.Path),
+                         QString::fromLocal8Bit(std::strerror(folder.Error)))
+                    .toStdString());
+    return text;
+}
+
+std::string FindingText(std::int64_t found) {
+    return QCoreApplication::translate("BatchWords", "Finding files: %n found", nullptr,
+                                       static_cast<int>(std::min<std::int64_t>(found, INT_MAX)))
+        .toStdString();
 }
 
 std::string SignalName(int signal) {

@@ -5,6 +5,7 @@
 // programs show failures and notes in these words and in no others, so that each text a user
 // reads is written once, here.
 
+#include "batch/FolderWalk.h"
 #include "engine/BatchQueue.h"
 #include "engine/Failure.h"
 
@@ -48,6 +49,14 @@ std::string SummaryText(std::int32_t converted, std::size_t failed);
 
 // What the computer is kept awake for, as the desktop shows it: "Converting 3 files".
 std::string BatchWhy(std::size_t files);
+
+// What the folders of a batch left out: "12 files that are not video or audio were left out.";
+// "" for none.
+std::string LeftOutText(std::int64_t count);
+// One line for each folder that could not be read, with the reason; "" for none.
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders);
+// While the folders of a batch are searched: "Finding files: 120 found".
+std::string FindingText(std::int64_t found);
 
 // "SIGKILL" for 9; "signal N" for one without a name here.
 std::string SignalName(int signal);

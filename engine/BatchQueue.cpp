@@ -18,6 +18,16 @@ std::string TBatchQueue::OutputPath(std::string_view input) const {
     return OutputPathOf(input, Ext, SameAsInput, OutputFolder);
 }
 
+std::string TBatchQueue::OutputPathAt(std::int32_t index) const {
+    const std::string& input = Files.at(static_cast<std::size_t>(index));
+    const std::string_view place = PlaceOf(index);
+    if (place.empty())
+        return OutputPath(input);
+    if (SameAsInput)
+        return ExtractFilePath(input) + ExtractFileName(place);
+    return IncludeTrailingPathDelimiter(OutputFolder) + std::string(place);
+}
+
 std::string TBatchQueue::Counter() const {
     return "(" + std::to_string(Index + 1) + "/" + std::to_string(Count()) + ")";
 }
@@ -91,6 +101,14 @@ bool TBatchQueue::MoveNext() {
 void TBatchQueue::Append(std::vector<std::string> files) {
     Files.insert(Files.end(), std::make_move_iterator(files.begin()),
                  std::make_move_iterator(files.end()));
+}
+
+void TBatchQueue::Append(std::vector<std::string> files, std::vector<std::string> places) {
+    Places.resize(Files.size());
+    places.resize(files.size());
+    Append(std::move(files));
+    Places.insert(Places.end(), std::make_move_iterator(places.begin()),
+                  std::make_move_iterator(places.end()));
 }
 
 double TBatchQueue::Progress(std::int32_t percent) const {
