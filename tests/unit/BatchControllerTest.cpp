@@ -223,3 +223,61 @@ TEST_F(BatchControllerTest, WhatFollowsABatchThatEndedByItself) {
     ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
     EXPECT_EQ(notified, 1);
 }
+
+// A folder gives the media files under it, found from the event loop, in the order given among
+// the other paths; each output goes to its place under the output folder, its folders made as it
+// starts, and a place whose folder cannot be made fails that file with the reason.
+TEST_F(BatchControllerTest, AFolderGivesItsTreeInPlace) {
+    fs::create_directories(dir / "tree" / "A" / "deep");
+    fs::create_directories(dir / "tree" / "B");
+    Input("tree/A/deep/2.wav", "progress");
+    Input("tree/A/deep/10.wav", "progress");
+    Input("tree/B/x.wav", "progress");
+    Input("tree/top.wav", "progress");
+    Input("tree/notes.txt", "progress");
+    // A file where the folder of B's output would go.
+    fs::create_directories(dir / "out" / "tree");
+    std::ofstream(dir / "out" / "tree" / "B") << "in the way";
+    ASSERT_TRUE(batch.Start({Input("first.avi", "progress"), (dir / "tree").string()}, settings));
+    EXPECT_TRUE(batch.Finding());
+    ASSERT_TRUE(batch.AddFiles({Input("last.avi", "progress")}));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_FALSE(batch.Finding());
+    const std::vector<std::string> inputs = {dir / "first.avi",          dir / "tree/A/deep/2.wav",
+                                             dir / "tree/A/deep/10.wav", dir / "tree/B/x.wav",
+                                             dir / "tree/top.wav",       dir / "last.avi"};
+    EXPECT_EQ(batch.Queue().Files, inputs);
+    for (const char* output :
+         {"first.mp3", "tree/A/deep/2.mp3", "tree/A/deep/10.mp3", "tree/top.mp3", "last.mp3"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "out" / output)) << output;
+    ASSERT_EQ(batch.Queue().Failures.size(), 1u);
+    const kestrine::TFailure& failure = batch.Queue().Failures[0].Failure;
+    EXPECT_EQ(failure.kind, TFailureKind::OutputFolderMissing);
+    EXPECT_EQ(failure.error, ENOTDIR);
+    EXPECT_EQ(failure.subject, (dir / "out" / "tree" / "B/").string());
+    EXPECT_EQ(batch.LeftOut(), 1);
+}
+
+// Stop while files are still being found ends the batch at once; nothing is found after it. A
+// folder without media ends by itself, with what it left out.
+TEST_F(BatchControllerTest, StopEndsTheFindingAtOnce) {
+    for (int i = 0; i < 50; ++i)
+        fs::create_directories(dir / "tree" / std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        Input("tree/" + std::to_string(i) + "/a.wav", "hang");
+    ASSERT_TRUE(batch.Start({(dir / "tree").string()}, settings));
+    batch.Stop();
+    EXPECT_EQ(seen, (std::vector<std::string>{"stopped"}));
+    EXPECT_FALSE(batch.Finding());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(batch.Queue().Count(), 0);
+
+    seen.clear();
+    fs::create_directories(dir / "empty");
+    std::ofstream(dir / "empty" / "a.txt") << "";
+    ASSERT_TRUE(batch.Start({(dir / "empty").string()}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ended", "after"}));
+    EXPECT_EQ(batch.LeftOut(), 1);
+}
