@@ -35,7 +35,8 @@ TBatchController::~TBatchController() {
         runner_->Stop();
 }
 
-bool TBatchController::Start(std::vector<std::string> files, const TSettings& settings) {
+bool TBatchController::Start(std::vector<std::string> files, const TSettings& settings,
+                             std::vector<std::string> places) {
     if (running_ || files.empty())
         return false;
     CancelCountdown();
@@ -48,6 +49,8 @@ bool TBatchController::Start(std::vector<std::string> files, const TSettings& se
     walk_.reset();
     const bool folders = HasFolder(files);
     queue_ = TBatchQueue(folders ? std::vector<std::string>{} : std::move(files));
+    if (!folders)
+        queue_.Places = std::move(places);
     queue_.Ext = GetProfileExt(settings.ProfileText);
     queue_.SameAsInput = settings.SameInput;
     queue_.OutputFolder = settings.OutputDir;

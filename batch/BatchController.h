@@ -51,7 +51,9 @@ public:
     // cancelled: the new batch decides by its own end. A folder among them gives the files
     // under it (FolderWalk.h), found a slice at a time from the event loop: each file starts as
     // soon as it is found, and the batch ends once all are found and handled.
-    bool Start(std::vector<std::string> files, const TSettings& settings);
+    // places: the place of each file's output (TFoundFile), for files found in a folder before.
+    bool Start(std::vector<std::string> files, const TSettings& settings,
+               std::vector<std::string> places = {});
     // Adds files (and folders) at the end of the batch under way (its total grows at once, or as
     // they are found); false when none runs (nothing is taken).
     bool AddFiles(std::vector<std::string> files);

@@ -227,6 +227,11 @@ std::string UnreadableText(const std::vector<TUnreadableFolder>& folders) {
     return text;
 }
 
+std::string NoMediaFoundText() {
+    return QCoreApplication::translate("BatchWords", "No video or audio file was found.")
+        .toStdString();
+}
+
 std::string FindingText(std::int64_t found) {
     return QCoreApplication::translate("BatchWords", "Finding files: %n found", nullptr,
                                        static_cast<int>(std::min<std::int64_t>(found, INT_MAX)))

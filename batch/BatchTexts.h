@@ -55,6 +55,8 @@ std::string BatchWhy(std::size_t files);
 std::string LeftOutText(std::int64_t count);
 // One line for each folder that could not be read, with the reason; "" for none.
 std::string UnreadableText(const std::vector<TUnreadableFolder>& folders);
+// After a batch whose folders held no video or audio file.
+std::string NoMediaFoundText();
 // While the folders of a batch are searched: "Finding files: 120 found".
 std::string FindingText(std::int64_t found);
 

@@ -59,7 +59,9 @@ std::string UsageText() {
            "\n"
            "The files are converted one after another (or up to N at once, started in\n"
            "their order); the names of those that failed are printed at the end, in the\n"
-           "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
+           "order given. A FOLDER gives the video and audio files under it, in the order\n"
+           "of a file manager; each output goes to the same place under DIR/FOLDER (or\n"
+           "beside its input), and the files left out are counted on standard error. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
            "set-up error, 130 stopped by Ctrl+C.\n";
 }
 

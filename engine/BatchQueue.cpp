@@ -173,4 +173,12 @@ std::vector<std::string> TBatchQueue::RetryFiles() const {
     return files;
 }
 
+std::vector<std::string> TBatchQueue::RetryPlaces() const {
+    std::vector<std::string> places;
+    for (std::size_t i = 0; i < Failures.size(); ++i)
+        if (Failures[i].MayPass())
+            places.emplace_back(PlaceOf(failedIndex_[i]));
+    return places;
+}
+
 } // namespace kestrine

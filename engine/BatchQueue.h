@@ -111,6 +111,8 @@ public:
 
     // The failed files whose failure may pass (MayPass), in order: what "Retry" converts.
     std::vector<std::string> RetryFiles() const;
+    // The place of each of them ("" for a file given by itself), in the same order.
+    std::vector<std::string> RetryPlaces() const;
 
 private:
     std::vector<std::int32_t> failedIndex_; // the input index of each of Failures

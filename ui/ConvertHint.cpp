@@ -47,6 +47,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, TBatchController& batch)
             ShowWhole();
     });
     connect(&batch_, &TBatchController::FilesAdded, this, [this] {
+        ShowFinding();
         if (batch_.Jobs() > 1)
             ShowWhole();
         else if (!batch_.Queue().Finished())
@@ -81,6 +82,14 @@ void TfrmConvert::ShowName(const QString& name) {
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
                                      ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
                                      : name);
+}
+
+void TfrmConvert::ShowFinding() {
+    // While the folders of the batch are searched, the frame says so and how many were found.
+    if (convertingTitle_.isEmpty())
+        convertingTitle_ = ui->GroupBox2->title();
+    ui->GroupBox2->setTitle(batch_.Finding() ? ToQt(FindingText(batch_.Queue().Count()))
+                                             : convertingTitle_);
 }
 
 void TfrmConvert::ShowCounter() {

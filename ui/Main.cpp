@@ -157,6 +157,10 @@ void TfrmMain::BuildAdvancedMenu() {
     auto addSeparator = [this](const char* name) {
         suiPopupMenu1->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
+    miConvertFolder = suiPopupMenu1->addAction(tr("Convert a &folder..."));
+    miConvertFolder->setObjectName(QStringLiteral("miConvertFolder"));
+    connect(miConvertFolder, &QAction::triggered, this, &TfrmMain::miConvertFolderClick);
+    addSeparator("N5");
     addItem("Homepage1", "&Home Page", &TfrmMain::Homepage1Click);
     addSeparator("N1");
     UseanotherFFMpeg1 =

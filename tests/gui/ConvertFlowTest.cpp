@@ -554,7 +554,8 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
                                     QStringLiteral("b.mp3")}));
     EXPECT_EQ(watcher.sight.captions.last(), QStringLiteral("Kestrine with FFmpeg (3/3)"));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/zeta.mp3")));
-    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/a.mp3")));
+    // A file of a folder keeps its place under the output folder.
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/folder/a.mp3")));
     ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("b.avi, file conversion failed."));
     EXPECT_TRUE(hooks.fileRequests.empty());
