@@ -216,14 +216,29 @@ std::string LeftOutText(std::int64_t count) {
         .toStdString();
 }
 
-std::string UnreadableText(const std::vector<TUnreadableFolder>& folders) {
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders, std::size_t longest) {
     std::string text;
-    for (const TUnreadableFolder& folder : folders)
-        AddLine(text,
-                QCoreApplication::translate("BatchWords", "The folder %1 could not be read (%2).")
-                    .arg(QString::fromStdString(folder.Path),
-                         QString::fromLocal8Bit(std::strerror(folder.Error)))
-                    .toStdString());
+    for (const TUnreadableFolder& folder : folders) {
+        std::string path = folder.Path;
+        if (longest > 0 && path.size() > longest) {
+            // Cut in the middle, at the start of a UTF-8 character on either side.
+            std::size_t head = longest / 2;
+            std::size_t tail = path.size() - (longest - head);
+            while (head > 0 && (static_cast<unsigned char>(path[head]) & 0xC0) == 0x80)
+                --head;
+            while (tail < path.size() && (static_cast<unsigned char>(path[tail]) & 0xC0) == 0x80)
+                ++tail;
+            path = path.substr(0, head) + "\u2026" + path.substr(tail);
+        }
+        // The path goes in as its bytes, whatever their encoding.
+        std::string line =
+            QCoreApplication::translate("BatchWords", "The folder %1 could not be read (%2).")
+                .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(folder.Error)))
+                .toStdString();
+        if (const std::size_t at = line.find("%1"); at != std::string::npos)
+            line.replace(at, 2, path);
+        AddLine(text, line);
+    }
     return text;
 }
 

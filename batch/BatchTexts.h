@@ -53,8 +53,9 @@ std::string BatchWhy(std::size_t files);
 // What the folders of a batch left out: "12 files that are not video or audio were left out.";
 // "" for none.
 std::string LeftOutText(std::int64_t count);
-// One line for each folder that could not be read, with the reason; "" for none.
-std::string UnreadableText(const std::vector<TUnreadableFolder>& folders);
+// One line for each folder that could not be read, with the reason; "" for none. A path longer
+// than longest bytes (0: no limit) is cut in the middle, with an ellipsis.
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders, std::size_t longest = 0);
 // After a batch whose folders held no video or audio file.
 std::string NoMediaFoundText();
 // While the folders of a batch are searched: "Finding files: 120 found".

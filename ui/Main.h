@@ -160,7 +160,7 @@ private:
     // What the main window shows of the batches.
     void ConnectBatch();
     // The batch has ended: the progress window goes, the end message (with "Retry") comes.
-    void BatchEnded();
+    void BatchEnded(TBatchEnd how);
     // After a batch that ended by itself: the countdown, in front of the end message.
     void CountdownStarted(platform::PowerAction action, int seconds);
     // Starts the files waiting, unless the main window is not free yet: then they start when it

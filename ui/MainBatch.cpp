@@ -127,7 +127,7 @@ void TfrmMain::ConnectBatch() {
             });
 }
 
-void TfrmMain::BatchEnded() {
+void TfrmMain::BatchEnded(TBatchEnd how) {
     if (frmConvert_)
         frmConvert_->close();
     // The names in the message, and why each failed under "Show Details...", then the notes
@@ -136,9 +136,13 @@ void TfrmMain::BatchEnded() {
     const TBatchQueue& queue = batch_.Queue();
     // Of folders: those that could not be read are told in the message, the files left out for
     // not being video or audio are counted in its details. A folder that gave nothing says so.
-    const std::string unreadable = UnreadableText(batch_.Unreadable());
-    const std::string leftOut = LeftOutText(batch_.LeftOut());
-    const bool foundNothing = queue.Count() == 0;
+    // In the message a long path is cut in the middle; the details hold it whole.
+    const std::string unreadable = UnreadableText(batch_.Unreadable(), 120);
+    std::string folderDetails = LeftOutText(batch_.LeftOut());
+    if (!unreadable.empty())
+        folderDetails = UnreadableText(batch_.Unreadable()) +
+                        (folderDetails.empty() ? "" : "\n" + folderDetails);
+    const bool foundNothing = queue.Count() == 0 && how == TBatchEnd::ByItself;
     if (closed_ ||
         (queue.FailedList.empty() && queue.Notes.empty() && unreadable.empty() && !foundNothing)) {
         StartPendingLater();
@@ -154,7 +158,7 @@ void TfrmMain::BatchEnded() {
             joined(foundNothing ? NoMediaFoundText() : NotedMessage(queue.Notes), unreadable);
         OpenAppMessage(this, PathToQt(message), platform::MessageIcon::Information,
                        platform::MessageButtons::Ok,
-                       PathToQt(joined(NotesText(queue.Notes), leftOut)),
+                       PathToQt(joined(NotesText(queue.Notes), folderDetails)),
                        [this](platform::MessageAnswer) { StartPendingLater(); });
         return;
     }
@@ -165,7 +169,7 @@ void TfrmMain::BatchEnded() {
     std::string details = ReasonsText(queue.Failures);
     if (!queue.Notes.empty())
         details += "\n" + NotesText(queue.Notes);
-    details = joined(details, leftOut);
+    details = joined(details, folderDetails);
     OpenAppMessage(this, PathToQt(joined(FailedMessage(queue.FailedList), unreadable)),
                    platform::MessageIcon::Information, buttons, PathToQt(details),
                    [this, retry = std::move(retry),

@@ -6,7 +6,9 @@
 #include "base/Exception.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
+#include "platform/FolderDialog.h"
 #include "platform/SingleInstance.h"
+#include "tests/e2e/FolderTree.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -584,6 +587,54 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
     QMimeData text;
     text.setText(QStringLiteral("/tmp/clip.avi"));
     EXPECT_FALSE(Drop(text));
+}
+
+// A dropped library converts into the same tree under the output folder (the output folder
+// inside the tree is not taken), the progress window's frame back to its own title once all are
+// found, and the end message names the folder that could not be read, with the files left out
+// counted in its details. "Convert a folder..." takes a chosen folder the same way.
+TEST_F(ConvertFlowTest, ADroppedFolderConvertsIntoTheSameTree) {
+    e2e::FolderTree tree;
+    e2e::MakeFolderTree(In().toStdString(), tree);
+    Edit()->setText(QString::fromStdString(tree.out.string()));
+    frm->SetJobs(2);
+    QStringList titles;
+    watcher.When([&](TfrmConvert* p) {
+        const QString title = p->findChild<QGroupBox*>()->title();
+        if (titles.isEmpty() || titles.back() != title)
+            titles << title;
+        return false;
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(tree.root.string()))});
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hooks.messages.empty(); }, 60000));
+    EXPECT_EQ(e2e::OutputsUnder(tree.out), tree.expected);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_TRUE(
+        hooks.messages[0].text.startsWith(QStringLiteral("The folder ")) &&
+        hooks.messages[0].text.contains(QStringLiteral("\u2026")) &&
+        hooks.messages[0].text.endsWith(QStringLiteral(" could not be read (File name too long).")))
+        << hooks.messages[0].text.toStdString();
+    EXPECT_TRUE(
+        hooks.messages[0].detailedText.contains(QStringLiteral("%1 file").arg(tree.leftOut)))
+        << hooks.messages[0].detailedText.toStdString();
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.back(), QStringLiteral("Converting"));
+    watcher.When(nullptr);
+
+    // Chosen in the Advanced menu: a folder of nothing but other files says so.
+    hooks.messages.clear();
+    ASSERT_TRUE(QDir(In()).mkpath(QStringLiteral("docs")));
+    Inputs({{"docs/readme.txt", "text"}});
+    const platform::FolderDialogHook before = platform::SetFolderDialogHook(
+        [&](const platform::FolderRequest&) { return std::optional<QString>(In() + "/docs"); });
+    frm->findChild<QAction*>(QStringLiteral("miConvertFolder"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hooks.messages.empty(); }, 20000));
+    platform::SetFolderDialogHook(before);
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("No video or audio file was found."));
+    EXPECT_TRUE(hooks.messages[0].detailedText.contains(QStringLiteral("1 file")));
+    e2e::RemoveFolderTree(In().toStdString());
 }
 
 // Files handed over while a batch runs join it at its end, and its counter's total grows; files
