@@ -637,6 +637,31 @@ TEST_F(ConvertFlowTest, ADroppedFolderConvertsIntoTheSameTree) {
     e2e::RemoveFolderTree(In().toStdString());
 }
 
+// While the files of a large tree are still being found, the progress window's frame says how
+// many; once all are found it reads "Converting" again.
+TEST_F(ConvertFlowTest, WhileFilesAreFoundTheWindowSaysHowMany) {
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(QDir(In()).mkpath(QStringLiteral("tree/%1").arg(i)));
+    Inputs({{"tree/0/a.wav", "progress"}, {"tree/2999/b.wav", "progress"}});
+    QStringList titles;
+    QObject::connect(
+        &frm->Batch(), &kestrine::TBatchController::FilesAdded, frm.get(),
+        [&] {
+            if (auto* p = qobject_cast<TfrmConvert*>(QApplication::activeModalWidget()))
+                titles << p->findChild<QGroupBox*>()->title();
+        },
+        Qt::QueuedConnection);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(In() + "/tree")});
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.sight.results.empty(); }, 20000));
+    ASSERT_GE(titles.size(), 2) << titles.join('|').toStdString();
+    EXPECT_TRUE(titles.front().startsWith(QStringLiteral("Finding files: ")))
+        << titles.join('|').toStdString();
+    EXPECT_EQ(titles.back(), QStringLiteral("Converting"));
+    EXPECT_TRUE(QFile::exists(Out() + "/tree/2999/b.mp3"));
+}
+
 // Files handed over while a batch runs join it at its end, and its counter's total grows; files
 // that come while another dialog is open, or while "Convert..." asks for files, wait, and start
 // when it has closed.
