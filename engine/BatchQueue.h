@@ -68,7 +68,7 @@ public:
     bool Finished() const { return Index >= Count(); }
 
     const std::string& CurrentInput() const { return Files.at(static_cast<std::size_t>(Index)); }
-    std::string CurrentOutput() const { return OutputPath(CurrentInput()); }
+    std::string CurrentOutput() const { return OutputPathAt(Index); }
     std::string OutputPath(std::string_view input) const;
     // The output of the file at index: in its place under the output folder (or beside it) for
     // a file found in a folder, else as OutputPath.
