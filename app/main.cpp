@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 #include "base/Strings.h"
+#include "batch/BatchRecord.h"
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
 #include "platform/StopSignals.h"
@@ -123,9 +124,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &channel, &platform::InstanceChannel::FilesRequested, &frmMain,
         [&frmMain](const QByteArrayList& handed) { frmMain.ConvertFiles(ToPaths(handed)); });
-    // SIGTERM at the end of a session, or a kill: FFmpeg stops, the settings are saved.
+    // SIGTERM at the end of a session, or a kill: FFmpeg stops, the settings are saved, and the
+    // batch's record stays for the next start.
     const auto stopSignals = kestrine::StopOnSignals(frmMain);
     frmMain.show();
+    // Asked before the files named are taken: they wait for the answer.
+    frmMain.KeepRecords(kestrine::RecordFolder(kestrine::TRecordOwner::Desktop));
     if (!files.isEmpty())
         frmMain.ConvertFiles(ToPaths(files));
     app.exec();

@@ -37,7 +37,42 @@ TBatchController::~TBatchController() {
 
 bool TBatchController::Start(std::vector<std::string> files, const TSettings& settings,
                              std::vector<std::string> places) {
-    if (running_ || files.empty())
+    // A folder among the files: all of them are taken in their order by the walk.
+    if (HasFolder(files))
+        return Begin(TBatchQueue(), settings, {}, nullptr, std::move(files));
+    TBatchQueue queue(std::move(files));
+    queue.Places = std::move(places);
+    return Begin(std::move(queue), settings, {}, nullptr, {});
+}
+
+bool TBatchController::Resume(TOrphanedBatch interrupted) {
+    if (running_)
+        return false;
+    const std::vector<TRecordedFile> failed = interrupted.FailedForGood();
+    const std::vector<TRecordedFile> convert = interrupted.ToConvert();
+    if (convert.empty()) {
+        interrupted.Forget();
+        return false;
+    }
+    // Those that failed for good come first: they are counted as failed at once, and the
+    // batch starts with the first file to convert.
+    TBatchQueue queue;
+    std::vector<TFailure> failedBefore;
+    for (const auto* files : {&failed, &convert}) {
+        for (const TRecordedFile& file : *files) {
+            queue.Files.push_back(file.Input);
+            queue.Outputs.push_back(file.Output);
+        }
+    }
+    for (const TRecordedFile& file : failed)
+        failedBefore.push_back(file.Failure);
+    return Begin(std::move(queue), interrupted.Batch().Settings, failedBefore, &interrupted, {});
+}
+
+bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
+                             const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+                             std::vector<std::string> walk) {
+    if (running_ || (queue.Files.empty() && walk.empty()))
         return false;
     CancelCountdown();
     // The engines of the batch before have ended; what they posted is of no use any more.
@@ -47,23 +82,63 @@ bool TBatchController::Start(std::vector<std::string> files, const TSettings& se
     settings_ = settings;
     params_ = GetProfileParams(settings.ProfileText);
     walk_.reset();
-    const bool folders = HasFolder(files);
-    queue_ = TBatchQueue(folders ? std::vector<std::string>{} : std::move(files));
-    if (!folders)
-        queue_.Places = std::move(places);
+    queue_ = std::move(queue);
     queue_.Ext = GetProfileExt(settings.ProfileText);
     queue_.SameAsInput = settings.SameInput;
     queue_.OutputFolder = settings.OutputDir;
     whole_ = TBatchProgress(queue_.Count());
+    for (std::size_t i = 0; i < failedBefore.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        queue_.RecordFailureAt(index, failedBefore[i]);
+        queue_.MoveNext();
+        whole_.Finish(index);
+    }
+    OpenRecord(failedBefore, interrupted);
     started_ = MonotonicClock::now();
     running_ = true;
     runner_ = std::make_unique<TBatchRunner>(queue_, JobsToRun(settings.Jobs), hooks_, Client());
-    if (folders)
-        Walk(files);
+    if (!walk.empty())
+        Walk(walk);
     if (keepAwake_)
         awake_.Acquire(QString::fromStdString(BatchWhy(queue_.Files.size())));
     Later([](TBatchRunner& runner) { runner.Run(); });
     return true;
+}
+
+void TBatchController::OpenRecord(const std::vector<TFailure>& failedBefore,
+                                  TOrphanedBatch* interrupted) {
+    record_.reset();
+    // The partial outputs of the interrupted batch go before its record does, so that a crash
+    // in between leaves none that no record names.
+    if (interrupted)
+        interrupted->RemovePartials();
+    if (recordFolder_.empty()) {
+        if (interrupted)
+            interrupted->Forget();
+        return;
+    }
+    TRecordedBatch recorded{.Settings = settings_, .Files = {}};
+    for (std::int32_t i = 0; i < queue_.Count(); ++i) {
+        TRecordedFile file{.Input = queue_.Files[static_cast<std::size_t>(i)],
+                           .Output = queue_.OutputAt(i)};
+        if (static_cast<std::size_t>(i) < failedBefore.size()) {
+            file.State = TFileState::Failed;
+            file.Failure = failedBefore[static_cast<std::size_t>(i)];
+        }
+        recorded.Files.push_back(std::move(file));
+    }
+    auto record = std::make_unique<TBatchRecord>();
+    const int error =
+        record->Open(recordFolder_, recorded, interrupted ? interrupted->Path() : std::string());
+    if (error == 0) {
+        record_ = std::move(record);
+        return;
+    }
+    // The batch runs unrecorded; the record it takes up must not be offered once more.
+    if (interrupted)
+        interrupted->Forget();
+    QMetaObject::invokeMethod(
+        this, [this, error] { emit RecordFailed(error); }, Qt::QueuedConnection);
 }
 
 bool TBatchController::AddFiles(std::vector<std::string> files) {
@@ -76,11 +151,23 @@ bool TBatchController::AddFiles(std::vector<std::string> files) {
         Walk(files);
         return true;
     }
+    Append(std::move(files), {});
+    return true;
+}
+
+void TBatchController::Append(std::vector<std::string> files, std::vector<std::string> places) {
+    const std::int32_t first = queue_.Count();
+    queue_.Append(std::move(files), std::move(places));
     queue_.Append(std::move(files));
     whole_.Resize(queue_.Count());
+    if (record_) {
+        std::vector<std::pair<std::string, std::string>> added;
+        for (std::int32_t i = first; i < queue_.Count(); ++i)
+            added.emplace_back(queue_.Files[static_cast<std::size_t>(i)], queue_.OutputAt(i));
+        record_->Added(added);
+    }
     emit FilesAdded();
     Later([](TBatchRunner& runner) { runner.FilesAdded(); });
-    return true;
 }
 
 void TBatchController::Walk(const std::vector<std::string>& paths) {
@@ -112,10 +199,7 @@ void TBatchController::Find() {
     }
     if (files.empty() && !done)
         return;
-    queue_.Append(std::move(files), std::move(places));
-    whole_.Resize(queue_.Count());
-    emit FilesAdded();
-    Later([](TBatchRunner& runner) { runner.FilesAdded(); });
+    Append(std::move(files), std::move(places));
 }
 
 std::vector<TUnreadableFolder> TBatchController::Unreadable() const {
@@ -127,6 +211,13 @@ void TBatchController::Stop() {
         return;
     runner_->Stop();
     Finish(TBatchEnd::Stopped);
+}
+
+void TBatchController::Interrupt() {
+    if (!running_)
+        return;
+    runner_->Stop();
+    Finish(TBatchEnd::Interrupted);
 }
 
 void TBatchController::AnswerOverwrite(bool overwrite) {
@@ -167,12 +258,23 @@ std::int64_t TBatchController::ElapsedSec() const {
 TBatchClient TBatchController::Client() {
     TBatchClient client;
     client.JobOf = [this](std::int32_t index, const std::string& output) {
-        return TConvertJob{.InputFile = queue_.Files.at(static_cast<std::size_t>(index)),
-                           .OutputFile = output,
-                           .Params = params_,
-                           .FFmpegPath = settings_.AnotherFFmpegPath,
-                           .UseDefaultFFmpeg = settings_.UseDefaultFFmpeg,
-                           .NotifyWindow = this};
+        TConvertJob job{.InputFile = queue_.Files.at(static_cast<std::size_t>(index)),
+                        .OutputFile = output,
+                        .Params = params_,
+                        .FFmpegPath = settings_.AnotherFFmpegPath,
+                        .UseDefaultFFmpeg = settings_.UseDefaultFFmpeg,
+                        .NotifyWindow = this};
+        if (record_) {
+            job.PartialNaming = [this, index, batch = batch_](const std::string& partial) {
+                if (batch == batch_ && record_)
+                    record_->Naming(index, partial);
+            };
+            job.PartialMade = [this, index, batch = batch_](std::uint64_t inode) {
+                if (batch == batch_ && record_)
+                    record_->Created(index, inode);
+            };
+        }
+        return job;
     };
     client.AskOverwrite = [this](std::int32_t index, const std::string& output) {
         emit OverwriteAsked(index, output);
@@ -184,6 +286,8 @@ TBatchClient TBatchController::Client() {
     };
     client.Completed = [this](std::int32_t index, const TProcessInfo& completion) {
         whole_.Finish(index);
+        if (record_ && completion.Converted())
+            record_->Converted(index);
         emit FileCompleted(index, completion);
         // The batch goes on once the user has read why.
         if (completion.Status == kStatusInUse && running_) {
@@ -193,6 +297,8 @@ TBatchClient TBatchController::Client() {
     };
     client.Failed = [this](std::int32_t index, const TFileFailure& failure) {
         whole_.Finish(index);
+        if (record_)
+            record_->Failed(index, failure.Failure);
         emit FileFailed(index, failure);
     };
     client.Noted = [this](std::int32_t index, const TFileNotes& notes) {
@@ -213,8 +319,13 @@ void TBatchController::Finish(TBatchEnd how) {
     finder_.stop();
     queue_.Finding = false;
     awake_.Release();
-    // Asked before the windows that show the batch react to its end.
-    const bool unattended = attended_ && !attended_();
+    // An interrupted batch keeps its record for the next start; any other is over.
+    if (record_ && how != TBatchEnd::Interrupted)
+        record_->Remove();
+    record_.reset();
+    // Asked before the windows that show the batch react to its end; nobody is told of an
+    // interrupted one (the session is ending).
+    const bool unattended = how != TBatchEnd::Interrupted && attended_ && !attended_();
     emit Ended(how);
     if (unattended)
         emit NotifyRequested();

@@ -13,6 +13,7 @@
 // and a request that comes while a socket, a box or a window is in the middle of its own work
 // never runs the batch there. Its signals are emitted on its thread; a slot must not destroy it.
 
+#include "batch/BatchRecord.h"
 #include "batch/FolderWalk.h"
 #include "batch/Settings.h"
 #include "engine/BatchQueue.h"
@@ -33,8 +34,9 @@
 
 namespace kestrine {
 
-// How a batch ended: every file had its turn, or it was stopped (Stop, a close, a signal).
-enum class TBatchEnd { ByItself, Stopped };
+// How a batch ended: every file had its turn, it was stopped (Stop, a close, Ctrl+C), or it was
+// interrupted by the end of the session (its record stays, to be taken up at the next start).
+enum class TBatchEnd { ByItself, Stopped, Interrupted };
 
 class TBatchController : public QObject {
     Q_OBJECT
@@ -57,8 +59,18 @@ public:
     // Adds files (and folders) at the end of the batch under way (its total grows at once, or as
     // they are found); false when none runs (nothing is taken).
     bool AddFiles(std::vector<std::string> files);
+    // Takes up an interrupted batch: converts, with that batch's own settings and outputs, its
+    // files that were not converted (ToConvert), and counts those that failed for good before
+    // the interruption as failed from the start (FailedForGood, first in the queue). The partial
+    // outputs it names go, and its record becomes the record of this batch. False while a batch
+    // runs (nothing is taken), or when it has nothing left to convert (it is forgotten).
+    bool Resume(TOrphanedBatch interrupted);
     // Ends the batch under way: every FFmpeg ends, nothing more starts, Ended follows at once.
     void Stop();
+    // The same, for the end of the session rather than the user's wish: the record stays.
+    void Interrupt();
+    // Every batch from the next start on keeps its record in folder (RecordFolder); "" none.
+    void KeepRecordsIn(std::string folder) { recordFolder_ = std::move(folder); }
     // The answer to OverwriteAsked: write over the output, or keep it (the file then fails).
     void AnswerOverwrite(bool overwrite);
     // The user has read what OutputInUse or StartFailed told: the batch goes on.
@@ -120,6 +132,9 @@ signals:
     // after it fail. The batch waits for Acknowledge.
     void StartFailed(std::int32_t index, const kestrine::TFailure& failure);
     void Ended(kestrine::TBatchEnd how);
+    // The record of the batch could not be kept (error: its errno value): the batch runs, but
+    // cannot be taken up after a crash.
+    void RecordFailed(int error);
     // The batch ended while the user was elsewhere: tell the desktop.
     void NotifyRequested();
     // After a batch that ended by itself, with a when-done action: the countdown.
@@ -137,6 +152,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Starts the batch of queue (outputs and files failed before included), recorded in place
+    // of the record of interrupted when given.
+    // walk: paths for the folder walk, taken after the files of queue.
+    bool Begin(TBatchQueue queue, const TSettings& settings,
+               const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+               std::vector<std::string> walk);
+    // Adds files at the end of the queue (places: those found in folders), recorded, and tells.
+    void Append(std::vector<std::string> files, std::vector<std::string> places);
+    void OpenRecord(const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted);
     TBatchClient Client();
     // Runs fn on the runner of the batch under way from the event loop, unless that batch has
     // ended meanwhile.
@@ -154,6 +178,8 @@ private:
     TSettings settings_;
     TBatchQueue queue_;
     std::string params_; // the profile's arguments
+    std::string recordFolder_;
+    std::unique_ptr<TBatchRecord> record_;
     std::unique_ptr<TBatchRunner> runner_;
     TBatchProgress whole_;
     std::unique_ptr<TFolderWalk> walk_;

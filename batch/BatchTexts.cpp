@@ -4,6 +4,8 @@
 #include "base/Text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -250,6 +252,40 @@ std::string NoMediaFoundText() {
 std::string FindingText(std::int64_t found) {
     return QCoreApplication::translate("BatchWords", "Finding files: %n found", nullptr,
                                        static_cast<int>(std::min<std::int64_t>(found, INT_MAX)))
+        .toStdString();
+}
+
+namespace {
+
+QString When(std::int64_t when) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat);
+}
+
+} // namespace
+
+std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
+    return QCoreApplication::translate("Kestrine",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted. Convert them now?",
+                                       nullptr, static_cast<int>(files))
+        .arg(When(when))
+        .toStdString();
+}
+
+std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
+    return QCoreApplication::translate("kestrine-cli",
+                                       "%n files of a batch that was interrupted on %1 were not "
+                                       "converted; \"kestrine-cli --resume\" converts them.",
+                                       nullptr, static_cast<int>(files))
+        .arg(When(when))
+        .toStdString();
+}
+
+std::string RecordFailedText(int error) {
+    return QCoreApplication::translate("Kestrine",
+                                       "The batch could not be recorded (%1); after a crash it "
+                                       "cannot be taken up.")
+        .arg(QString::fromLocal8Bit(std::strerror(error)))
         .toStdString();
 }
 

@@ -61,6 +61,16 @@ std::string NoMediaFoundText();
 // While the folders of a batch are searched: "Finding files: 120 found".
 std::string FindingText(std::int64_t found);
 
+// The question the desktop program asks at its start about a batch that was interrupted (files:
+// those not converted; when: seconds since the epoch, told in the user's locale).
+std::string InterruptedQuestion(std::size_t files, std::int64_t when);
+// What kestrine-cli says at its start about an interrupted batch of its own.
+std::string InterruptedCliLine(std::size_t files, std::int64_t when);
+
+// The batch runs without its record (error: the system's error number): it cannot be taken up
+// after a crash.
+std::string RecordFailedText(int error);
+
 // "SIGKILL" for 9; "signal N" for one without a name here.
 std::string SignalName(int signal);
 

@@ -5,16 +5,19 @@
 
 #include "bench/Figures.h"
 
+#include "batch/BatchRecord.h"
 #include "cli/CliApp.h"
 #include "engine/BatchQueue.h"
 #include "engine/CapabilityCache.h"
 #include "engine/CommandLine.h"
 #include "engine/FFmpegCapabilities.h"
 #include "engine/ParamsAdapter.h"
+#include "platform/AtomicFile.h"
 #include "profiles/ProfileLookup.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace bench {
@@ -22,6 +25,81 @@ namespace bench {
 namespace {
 
 constexpr const char* kProfile = "WAV - Waveform Audio";
+
+// What a batch does so that a crash or a power cut leaves nothing converted twice or lost, per
+// file, taken apart from the batch (whose time above includes it): the record's three lines (the
+// partial output's name and its identity flushed to disk, then "converted"), and the flush of a
+// finished output of the batch (written afresh) and of its folder around its rename.
+void RecordRows(const std::vector<std::string>& inputs, const std::vector<std::string>& outputs,
+                int runs, Table& table) {
+    const int files = static_cast<int>(inputs.size());
+    std::vector<double> recordMs, flushMs, renameMs;
+    for (int run = 0; run < runs; ++run) {
+        TempDir state;
+        kestrine::TRecordedBatch recorded;
+        recorded.Settings.ProfileText = kProfile;
+        for (int i = 0; i < files; ++i)
+            recorded.Files.push_back({.Input = inputs[static_cast<std::size_t>(i)],
+                                      .Output = outputs[static_cast<std::size_t>(i)]});
+        kestrine::TBatchRecord record;
+        std::int64_t start = MonotonicNs();
+        if (record.Open(state.Path(), recorded) != 0)
+            return;
+        for (int i = 0; i < files; ++i) {
+            const std::string& output = outputs[static_cast<std::size_t>(i)];
+            record.Naming(i, output + ".kestrine-partial");
+            record.Created(i, static_cast<std::uint64_t>(i) + 1);
+            record.Converted(i);
+        }
+        record.Remove();
+        recordMs.push_back(MsSince(start) / files);
+
+        double flushed = 0;
+        double renamed = 0;
+        for (const std::string& output : outputs) {
+            std::ifstream in(output, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+            const std::string partial = output + ".partial";
+            std::ofstream(partial, std::ios::binary) << bytes;
+            start = MonotonicNs();
+            (void)platform::SyncFile(partial);
+            const std::int64_t beforeRename = MonotonicNs();
+            std::filesystem::rename(partial, output);
+            const double rename = MsSince(beforeRename);
+            const std::int64_t afterRename = MonotonicNs();
+            (void)platform::SyncFolderOf(output);
+            flushed += (static_cast<double>(beforeRename - start) / 1e6) + MsSince(afterRename);
+            renamed += rename;
+        }
+        flushMs.push_back(flushed / files);
+        renameMs.push_back(renamed / files);
+    }
+    const double perFile = Median(recordMs);
+    table.Add({"1",
+               "the batch's record, per file",
+               perFile,
+               "ms",
+               "",
+               {},
+               {},
+               "< 5 ms",
+               perFile < 5,
+               "its three lines, the first flushed to disk (fdatasync), in a state folder on "
+               "the outputs' disk; " +
+                   std::to_string(runs) + " runs of " + std::to_string(files) + " files"});
+    table.Add({"1",
+               "flushing a finished output and its folder, per file",
+               Median(flushMs),
+               "ms",
+               "the rename alone",
+               Median(renameMs),
+               {},
+               "",
+               {},
+               "fsync of each 1 s WAV output (about 190 kB, written afresh) before its rename, "
+               "and of its folder after"});
+}
 
 } // namespace
 
@@ -167,6 +245,7 @@ void BatchFigure(const Setup& setup, Table& table) {
                {},
                Fixed(own / files) + " ms a file; run in this process, so that our threads and "
                                     "the FFmpeg children are told apart (start-up not counted)"});
+    RecordRows(inputs, outputs, runs, table);
     table.Add({"1",
                "the same batch, first run ever (probes the FFmpeg)",
                firstRun,

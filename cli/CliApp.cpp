@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "batch/BatchController.h"
+#include "batch/BatchRecord.h"
 #include "batch/BatchTexts.h"
 #include "batch/FolderWalk.h"
 #include "engine/BatchQueue.h"
@@ -82,13 +83,24 @@ public:
         loop_.exec();
         return exitCode_;
     }
+    // Takes up the interrupted batch; the same.
+    int Resume(TOrphanedBatch interrupted) {
+        if (!batch_.Resume(std::move(interrupted)))
+            return kExitOk;
+        loop_.exec();
+        return exitCode_;
+    }
 
-    // Ctrl+C, a hang-up or a polite kill: as "Stop" while the batch runs; in the countdown it
+    // Ctrl+C: as "Stop" while the batch runs. A hang-up or a polite kill (the end of the
+    // session): the batch stops too, but its record stays for --resume. In the countdown either
     // cancels the countdown; otherwise the program ends as it is.
     void Signal(int signal) {
         if (batch_.Running()) {
             stoppedBy_ = signal;
-            batch_.Stop();
+            if (signal == SIGINT)
+                batch_.Stop();
+            else
+                batch_.Interrupt();
         } else if (batch_.CountingDown()) {
             batch_.CancelCountdown();
         } else {
@@ -145,6 +157,9 @@ private:
         });
         QObject::connect(&batch_, &TBatchController::Ended, &context_,
                          [this](TBatchEnd how) { Ended(how); });
+        QObject::connect(&batch_, &TBatchController::RecordFailed, &context_, [this](int error) {
+            err_ << "kestrine-cli: " << RecordFailedText(error) << '\n';
+        });
         QObject::connect(&batch_, &TBatchController::CountdownStarted, &context_,
                          [this](platform::PowerAction action, int seconds) {
                              suspend_ = action == platform::PowerAction::Suspend;
@@ -252,7 +267,15 @@ private:
         if (stoppedBy_ != 0) {
             if (lineOpen_)
                 out_ << std::endl;
-            err_ << "kestrine-cli: stopped\n";
+            if (how == TBatchEnd::Interrupted)
+                err_ << "kestrine-cli: "
+                     << QCoreApplication::translate(
+                            "kestrine-cli",
+                            "interrupted; \"kestrine-cli --resume\" converts the files left.")
+                            .toStdString()
+                     << '\n';
+            else
+                err_ << "kestrine-cli: stopped\n";
         }
         if (lineOpen_ && stoppedBy_ == 0 && batch_.Queue().Count() == 0) {
             out_ << std::endl;
@@ -261,7 +284,7 @@ private:
         // Of folders: one that could not be read counts as a failure; the files left out for not
         // being video or audio are counted, and a folder that gave nothing says so.
         const std::string unreadable = UnreadableText(batch_.Unreadable());
-        exitCode_ = how == TBatchEnd::Stopped && stoppedBy_ != 0 ? kExitSignalBase + stoppedBy_
+        exitCode_ = how != TBatchEnd::ByItself && stoppedBy_ != 0 ? kExitSignalBase + stoppedBy_
                     : batch_.Queue().FailedList.empty() && unreadable.empty() ? kExitOk
                                                                               : kExitSomeFailed;
         if (const std::string failed = FailedMessage(batch_.Queue().FailedList); !failed.empty())
@@ -354,7 +377,7 @@ int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream
     int code = kExitOk;
     for (; !queue.Finished(); queue.MoveNext()) {
         const TConvertJob job =
-            JobOf(options, queue.CurrentInput(), queue.OutputPathAt(queue.Index), nullptr);
+            JobOf(options, queue.CurrentInput(), queue.OutputAt(queue.Index), nullptr);
         if (const TFailure refusal = RefusalOf(job.InputFile, job.OutputFile); refusal.Failed()) {
             err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << ReasonText(refusal)
                 << '\n';
@@ -391,9 +414,19 @@ TSettings SettingsOf(const ConvertOptions& options) {
             .Jobs = options.jobs};
 }
 
+// Tells of an interrupted batch of kestrine-cli that waits to be taken up, if there is one.
+void TellInterrupted(std::ostream& err) {
+    if (const std::optional<TOrphanedBatch> interrupted =
+            TakeOrphanedBatch(RecordFolder(TRecordOwner::Cli)))
+        err << "kestrine-cli: "
+            << InterruptedCliLine(interrupted->ToConvert().size(), interrupted->InterruptedAt())
+            << '\n';
+}
+
+// Converts the files of options, or with --resume those an interrupted batch left.
 int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
             bool terminal) {
-    if (!SetUpIsSound(options, err))
+    if (!options.resume && !SetUpIsSound(options, err))
         return kExitUsage;
 
     static int argc = 1;
@@ -404,6 +437,7 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
         ownApp = std::make_unique<QCoreApplication>(argc, argv);
 
     TBatchController batch;
+    batch.KeepRecordsIn(RecordFolder(TRecordOwner::Cli));
     // The computer stays awake while the batch runs, unless told otherwise.
     batch.SetKeepAwake(options.inhibit);
     batch.SetWhenDone(options.whenDone == WhenDone::Suspend    ? platform::PowerAction::Suspend
@@ -412,7 +446,19 @@ int Convert(const ConvertOptions& options, std::istream& in, std::ostream& out, 
     batch.SetWhenDoneDelay(options.whenDoneDelay);
     CliBatch view(batch, options, in, out, err, terminal);
     const platform::StopSignals stopSignals([&view](int signal) { view.Signal(signal); });
-    return view.Run(SettingsOf(options));
+    if (!options.resume) {
+        TellInterrupted(err);
+        return view.Run(SettingsOf(options));
+    }
+    std::optional<TOrphanedBatch> interrupted = TakeOrphanedBatch(RecordFolder(TRecordOwner::Cli));
+    if (!interrupted) {
+        err << "kestrine-cli: "
+            << QCoreApplication::translate("kestrine-cli", "no interrupted batch to resume.")
+                   .toStdString()
+            << '\n';
+        return kExitOk;
+    }
+    return view.Resume(std::move(*interrupted));
 }
 
 } // namespace

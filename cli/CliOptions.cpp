@@ -26,6 +26,8 @@ std::string UsageText() {
            "                   [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]\n"
            "                   [--notices] [--no-inhibit] [--when-done suspend|poweroff]\n"
            "                   [--when-done-delay SECONDS] FILE...\n"
+           "       kestrine-cli --resume [--overwrite ask|yes|no] [--notices] [--no-inhibit]\n"
+           "                   [--when-done suspend|poweroff] [--when-done-delay SECONDS]\n"
            "       kestrine-cli --print-command --profile TEXT (--output-dir DIR |\n"
            "                   --same-as-input) [--ffmpeg PATH] FILE...\n"
            "       kestrine-cli --list-profiles\n"
@@ -54,6 +56,10 @@ std::string UsageText() {
            "  --print-command   print, for each file, the FFmpeg command that would be\n"
            "                    launched for a new output, quoted for a POSIX shell, one file\n"
            "                    a line; nothing is run and nothing is asked\n"
+           "  --resume          convert the files that an interrupted batch of kestrine-cli\n"
+           "                    (ended by a crash, a power cut, SIGKILL, SIGTERM or SIGHUP)\n"
+           "                    did not convert, with that batch's own profile, folder,\n"
+           "                    FFmpeg and jobs\n"
            "  --list-profiles   print the built-in profiles, one a line:\n"
            "                    category, caption, arguments and extension, separated by TABs\n"
            "\n"
@@ -61,8 +67,11 @@ std::string UsageText() {
            "their order); the names of those that failed are printed at the end, in the\n"
            "order given. A FOLDER gives the video and audio files under it, in the order\n"
            "of a file manager; each output goes to the same place under DIR/FOLDER (or\n"
-           "beside its input), and the files left out are counted on standard error. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
-           "set-up error, 130 stopped by Ctrl+C.\n";
+           "beside its input), and the files left out are counted on standard error.\n"
+           "Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130\n"
+           "stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is\n"
+           "kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not\n"
+           "kept.\n";
 }
 
 std::optional<int> ParseJobs(std::string_view value) {
@@ -80,6 +89,7 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
                                                   std::string& error) {
     ConvertOptions options;
     bool profileGiven = false;
+    bool jobsGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -137,6 +147,7 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.jobs = *jobs;
+            jobsGiven = true;
         } else if (option == "--no-inhibit") {
             options.inhibit = false;
         } else if (option == "--when-done") {
@@ -164,10 +175,21 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             options.notices = true;
         } else if (option == "--print-command") {
             options.printCommand = true;
+        } else if (option == "--resume") {
+            options.resume = true;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (options.resume) {
+        if (profileGiven || options.outputDir || options.sameAsInput || options.ffmpeg ||
+            jobsGiven || options.printCommand || !options.files.empty()) {
+            error = "--resume takes the interrupted batch's own profile, folder, FFmpeg, jobs and"
+                    " files";
+            return std::nullopt;
+        }
+        return options;
     }
     if (!profileGiven) {
         error = "--profile is missing";

@@ -26,6 +26,9 @@ struct ConvertOptions {
     WhenDone whenDone = WhenDone::Nothing;
     int whenDoneDelay = 60; // seconds of the countdown before suspending or powering off
     std::vector<std::string> files;
+    // Take up the interrupted batch of kestrine-cli instead: its own profile, folder, FFmpeg,
+    // jobs and files.
+    bool resume = false;
 };
 
 // The value of --jobs: a whole number of 1 or more, or "auto" (the cores this process may use);

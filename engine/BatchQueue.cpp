@@ -18,8 +18,11 @@ std::string TBatchQueue::OutputPath(std::string_view input) const {
     return OutputPathOf(input, Ext, SameAsInput, OutputFolder);
 }
 
-std::string TBatchQueue::OutputPathAt(std::int32_t index) const {
-    const std::string& input = Files.at(static_cast<std::size_t>(index));
+std::string TBatchQueue::OutputAt(std::int32_t index) const {
+    const auto at = static_cast<std::size_t>(index);
+    if (at < Outputs.size() && !Outputs[at].empty())
+        return Outputs[at];
+    const std::string& input = Files.at(at);
     const std::string_view place = PlaceOf(index);
     if (place.empty())
         return OutputPath(input);

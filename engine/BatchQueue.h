@@ -41,6 +41,10 @@ public:
     explicit TBatchQueue(std::vector<std::string> files) : Files(std::move(files)) {}
 
     std::vector<std::string> Files; // full input paths, in the order given
+    // The outputs the batch was given for its first files (a batch taken up after an
+    // interruption keeps those it had); "" or none for the others, whose output follows their
+    // place or the rule below.
+    std::vector<std::string> Outputs;
     // The place of each file's output under the output folder, with its extension, for a file
     // found in a folder (`Music/Album/01.mp3`); "" for a file given by itself. Shorter than Files
     // when no file came from a folder.
@@ -68,11 +72,11 @@ public:
     bool Finished() const { return Index >= Count(); }
 
     const std::string& CurrentInput() const { return Files.at(static_cast<std::size_t>(Index)); }
-    std::string CurrentOutput() const { return OutputPathAt(Index); }
+    std::string CurrentOutput() const { return OutputAt(Index); }
     std::string OutputPath(std::string_view input) const;
-    // The output of the file at index: in its place under the output folder (or beside it) for
-    // a file found in a folder, else as OutputPath.
-    std::string OutputPathAt(std::int32_t index) const;
+    // The output of the file at index: the one it was given; else in its place under the output
+    // folder (or beside it) for a file found in a folder; else as OutputPath.
+    std::string OutputAt(std::int32_t index) const;
     // The place of the file at index ("" for a file given by itself).
     std::string_view PlaceOf(std::int32_t index) const {
         const auto at = static_cast<std::size_t>(index);

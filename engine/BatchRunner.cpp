@@ -149,7 +149,7 @@ bool TBatchRunner::StartNext() {
     TSlot& slot = **free;
     const std::int32_t index = next_;
     const std::string& input = queue_.Files.at(static_cast<std::size_t>(index));
-    std::string output = queue_.OutputPathAt(index);
+    std::string output = queue_.OutputAt(index);
     // The same output as a file still running: this one waits for it, and so does every one
     // after it, so that the questions keep the queue's order.
     if (std::any_of(slots_.begin(), slots_.end(), [&output](const auto& other) {

@@ -5,6 +5,7 @@
 #include "engine/ParamsAdapter.h"
 
 #include "base/Exception.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileInUse.h"
 #include "platform/Notice.h"
 
@@ -140,6 +141,11 @@ private:
                         return;
                     const platform::ExitStatus exit = platform::ReapChild(child_);
                     reaped_ = true;
+                    // An output that may count as converted reaches the disk before it takes
+                    // its name (here, off the GUI thread: a large file takes a while).
+                    if (!Terminated() && !partial_.empty() &&
+                        (exit.exitCode == 0 || exit.exitCode == kExitDecodingErrors))
+                        (void)platform::SyncFile(partial_);
                     if (!Terminated()) {
                         Sync([this, exit] {
                             handedOver_ = true;
@@ -275,11 +281,13 @@ void TConvertProcess::Start(TConvertJob job) {
 
     // FFmpeg writes a partial file of ours; an existing output stays whole until the new one
     // is complete.
-    if (const int error = partial_.Create(output); error != 0) {
+    if (const int error = partial_.Create(output, job_.PartialNaming); error != 0) {
         ClosePipes();
         NotifyFinished(kStatusDone, OutputCreationFailure(error));
         return;
     }
+    if (job_.PartialMade)
+        job_.PartialMade(static_cast<std::uint64_t>(partial_.Inode()));
     TLaunch launch;
     try {
         launch = Launch(job_, overwrite, partial_.Path());

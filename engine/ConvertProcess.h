@@ -89,6 +89,11 @@ struct TConvertJob {
     // The user agreed to write over an output that exists. Without it an existing output is
     // kept, and the file is not converted.
     bool Overwrite = false;
+    // Told, for whoever keeps a record of the batch, the path of the partial output just before
+    // it is made, and the file made (its inode) just before FFmpeg starts writing it: a record
+    // written then names every partial output a crash could leave.
+    std::function<void(const std::string& partial)> PartialNaming = {};
+    std::function<void(std::uint64_t inode)> PartialMade = {};
 };
 
 // Adapts the profile's tokens to the program that will run (executable) and the file at hand,

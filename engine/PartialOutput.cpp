@@ -1,6 +1,7 @@
 #include "engine/PartialOutput.h"
 
 #include "base/Paths.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -73,10 +74,13 @@ std::string FinalNameOfPartial(std::string_view name) {
     return std::string(name.substr(1, mark - 1));
 }
 
-int TPartialOutput::Create(const std::string& output) {
+int TPartialOutput::Create(const std::string& output,
+                           const std::function<void(const std::string&)>& naming) {
     Discard();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::string path = PartialNameFor(output, UniquePart());
+        if (naming)
+            naming(path);
         const int fd =
             open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -119,6 +123,9 @@ int TPartialOutput::Commit(bool replace) {
         return error;
     }
     path_.clear();
+    // The output's new name outlasts a power cut; a folder that cannot be flushed (a file
+    // system without it) leaves the name where the system puts it.
+    (void)platform::SyncFolderOf(final_);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 // older output stays whole until then. A partial file left by a program killed outright keeps
 // its hidden name: it never passes for a result.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -34,12 +35,18 @@ public:
     TPartialOutput& operator=(const TPartialOutput&) = delete;
 
     // Creates an empty partial file for output (mode 0666 less the umask); 0 or an errno value.
-    int Create(const std::string& output);
+    // naming, when given, is told each name just before a file of that name is made.
+    int Create(const std::string& output,
+               const std::function<void(const std::string& path)>& naming = {});
     const std::string& Path() const { return path_; }
+    // The file made (its inode), while Active.
+    ino_t Inode() const { return inode_; }
     bool Active() const { return !path_.empty(); }
 
-    // Gives the partial file the final name; 0 or an errno value (the partial file is removed
-    // then). The file must still be the one created: one swapped in meanwhile is refused.
+    // Gives the partial file the final name, and has the new name reach the disk (the folder
+    // is flushed; the file's data must already be there); 0 or an errno value (the partial file
+    // is removed then). The file must still be the one created: one swapped in meanwhile is
+    // refused.
     // replace: whatever has the final name goes (the user agreed to write over it); otherwise
     // a file that took the name meanwhile stays, and the result is EEXIST.
     int Commit(bool replace);

@@ -51,6 +51,16 @@ std::string CacheHomeDir() {
     return WithTrailingSlash(home) + ".cache/";
 }
 
+std::string StateHomeDir() {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return WithTrailingSlash(xdg);
+    const std::string home = HomeDir();
+    if (home.empty())
+        return {};
+    return WithTrailingSlash(home) + ".local/state/";
+}
+
 std::string ProgramDir() {
     if (QCoreApplication::instance() != nullptr)
         return WithTrailingSlash(

@@ -15,6 +15,10 @@ std::string ConfigHomeDir();
 // else the home folder followed by ".cache/". Empty when no home folder is known either.
 std::string CacheHomeDir();
 
+// The user's state folder with a trailing "/": $XDG_STATE_HOME when it holds an absolute path,
+// else the home folder followed by ".local/state/". Empty when no home folder is known either.
+std::string StateHomeDir();
+
 // The folder of the running program's executable, with a trailing "/".
 std::string ProgramDir();
 

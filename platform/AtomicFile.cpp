@@ -46,17 +46,26 @@ int CreateTempFile(const std::string& target, mode_t mode, std::string& tempName
     return -1;
 }
 
-void SyncFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+int SyncOpened(const char* path, int flags) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
 }
 
 } // namespace
+
+int SyncFile(const std::string& path) {
+    return SyncOpened(path.c_str(), O_NOFOLLOW | O_NONBLOCK);
+}
+
+int SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return SyncOpened(dir.c_str(), O_DIRECTORY);
+}
 
 int ReplaceFileAtomically(const std::string& path, std::string_view data) {
     std::string target = path;
@@ -108,7 +117,7 @@ int ReplaceFileAtomically(const std::string& path, std::string_view data) {
         ::unlink(tempName.c_str());
         return error;
     }
-    SyncFolderOf(target);
+    (void)SyncFolderOf(target);
     return 0;
 }
 

@@ -19,4 +19,13 @@ namespace platform {
 // temporary file is left.
 int ReplaceFileAtomically(const std::string& path, std::string_view data);
 
+// Flushes the file at path (not followed if a link) to disk: its data and what is needed to read
+// it back. 0, or the error number.
+int SyncFile(const std::string& path);
+
+// Flushes the folder that holds path (the part before its last "/"; the current folder when
+// there is none) to disk, so that a name made, renamed or removed in it outlasts a power cut.
+// 0, or the error number.
+int SyncFolderOf(const std::string& path);
+
 } // namespace platform

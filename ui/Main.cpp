@@ -88,6 +88,14 @@ TfrmMain::TfrmMain(QWidget* parent, TConvertHooks engineHooks)
     connect(ui->suiArrowButton3, &QToolButton::clicked, this, &TfrmMain::fpTypeClick);
     connect(aTotal, &QAction::triggered, this, &TfrmMain::fpTypeClick);
     connect(ui->cbSameInput, &QCheckBox::toggled, this, &TfrmMain::cbSameInputClick);
+    // A folder typed in is kept once it names an existing folder, as at the close.
+    connect(ui->eOutputFolder, &QLineEdit::editingFinished, this, [this] {
+        if (const std::string text = OutputFolderText();
+            DirectoryExists(text) && text != outputDir_) {
+            outputDir_ = text;
+            SettingsChanged();
+        }
+    });
     connect(ui->bConvert, &QPushButton::clicked, this, &TfrmMain::bConvertClick);
     connect(ui->bBrowser, &QPushButton::clicked, this, &TfrmMain::bBrowserClick);
     connect(ui->bShowFiles, &QPushButton::clicked, this, &TfrmMain::bShowFilesClick);
@@ -194,7 +202,10 @@ void TfrmMain::BuildJobsMenu(QMenu* menu) {
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, value = choice.value] { jobs_ = value; });
+        connect(item, &QAction::triggered, this, [this, value = choice.value] {
+            jobs_ = value;
+            SettingsChanged();
+        });
     }
     // The radio mark follows the setting whenever the menu opens.
     connect(sub, &QMenu::aboutToShow, this, [this, sub] {
@@ -236,6 +247,20 @@ void TfrmMain::FormCreate() {
     sameInputDir_.clear();
     lastInputDir_.clear();
     RefreshExtLabel();
+    settingsLoaded_ = true;
+}
+
+void TfrmMain::SettingsChanged() {
+    // Written at once as well as at the close, so that a crash or a power cut never takes the
+    // choice back; a write that fails says so on standard error, as at the close.
+    if (!settingsLoaded_ || closed_)
+        return;
+    try {
+        TSettings settings = Settings();
+        LoadOrSaveSettings(settings, false);
+    } catch (const Exception& error) {
+        qWarning("%s", error.what());
+    }
 }
 
 void TfrmMain::FormShow() {
@@ -373,16 +398,20 @@ void TfrmMain::fpTypeClick() {
 
 void TfrmMain::TypeMenuClick(QAction* item) {
     SetProfileText(ProfileTextFromMenuCaption(FromQt(item->text())));
+    SettingsChanged();
 }
 
 void TfrmMain::cbSameInputClick() {
     ui->eOutputFolder->setEnabled(!ui->cbSameInput->isChecked());
+    SettingsChanged();
 }
 
 void TfrmMain::miManualConvertClick() {
     TfrmManualConvert frmManualConvert(ProfileText(), this);
-    if (frmManualConvert.exec() == QDialog::Accepted)
+    if (frmManualConvert.exec() == QDialog::Accepted) {
         SetProfileText(frmManualConvert.ProfileText());
+        SettingsChanged();
+    }
 }
 
 void TfrmMain::iAboutClick() {
@@ -421,6 +450,7 @@ void TfrmMain::UseanotherFFMpeg1Click() {
     if (frmUseFFmpeg.exec() == QDialog::Accepted) {
         anotherFFmpegPath_ = PathFromQt(frmUseFFmpeg.Path());
         useDefaultFFmpeg_ = frmUseFFmpeg.NotUseAnother();
+        SettingsChanged();
     }
     // Choosing the item has already flipped its mark; it follows the field whatever the result.
     UseanotherFFMpeg1->setChecked(!useDefaultFFmpeg_);
@@ -434,6 +464,7 @@ void TfrmMain::bBrowserClick() {
         return;
     ui->eOutputFolder->setText(PathToQt(folder));
     outputDir_ = OutputFolderText();
+    SettingsChanged();
 }
 
 void TfrmMain::bShowFilesClick() {

@@ -69,6 +69,12 @@ public:
     TBatchController& Batch() { return batch_; }
     // Ends the batch under way as "Stop" does (none: nothing).
     void StopBatch() { batch_.Stop(); }
+    // Ends it for the end of the session: its record stays, and the next start offers it.
+    void InterruptBatch() { batch_.Interrupt(); }
+    // Keeps the record of every batch in folder (RecordFolder), and asks whether to convert the
+    // files an interrupted batch recorded there did not convert. The question waits in the event
+    // loop as any box that does not block; files that come meanwhile wait for the answer.
+    void KeepRecords(const std::string& folder);
 
     // Folders of the input files picked by the last "Convert..." (with trailing "/"), this run.
     const std::string& SameInputDir() const { return sameInputDir_; }
@@ -157,6 +163,10 @@ private:
     bool ConvertChecks();
     // Starts the batch of files, shown in a progress window.
     void RunBatch(std::vector<std::string> files, std::vector<std::string> places = {});
+    // Takes up an interrupted batch, shown in a progress window as any.
+    void ResumeBatch(TOrphanedBatch interrupted);
+    // A setting was changed by the user: written at once, as well as at the close.
+    void SettingsChanged();
     // What the main window shows of the batches.
     void ConnectBatch();
     // The batch has ended: the progress window goes, the end message (with "Retry") comes.
@@ -193,6 +203,9 @@ private:
     bool shown_ = false;
     bool profileItemsWired_ = false;
     bool closed_ = false;
+    bool settingsLoaded_ = false;
+    // The question about an interrupted batch is up.
+    bool askingResume_ = false;
     // The progress window of the batch under way.
     QPointer<TfrmConvert> frmConvert_;
     bool inConvertFlow_ = false;

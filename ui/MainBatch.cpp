@@ -12,6 +12,7 @@
 #include "platform/FileDialog.h"
 #include "platform/FileInUse.h"
 #include "platform/FolderDialog.h"
+#include "platform/StopSignals.h"
 #include "ui/ConvertHint.h"
 #include "ui/Global.h"
 #include "ui/Messages.h"
@@ -94,16 +95,56 @@ void TfrmMain::RunBatch(std::vector<std::string> files, std::vector<std::string>
     frmConvert->show();
 }
 
+void TfrmMain::KeepRecords(const std::string& folder) {
+    batch_.KeepRecordsIn(folder);
+    std::optional<TOrphanedBatch> found = TakeOrphanedBatch(folder);
+    if (!found || closed_)
+        return;
+    const QString question =
+        ToQt(InterruptedQuestion(found->ToConvert().size(), found->InterruptedAt()));
+    // Held (locked) until the answer: no other instance offers it meanwhile.
+    auto held = std::make_shared<TOrphanedBatch>(std::move(*found));
+    askingResume_ = true;
+    OpenAppMessage(this, question, platform::MessageIcon::Question, platform::MessageButtons::YesNo,
+                   {}, [this, held](platform::MessageAnswer answer) {
+                       askingResume_ = false;
+                       // The session ended while the question was up (the box was closed for
+                       // it): nobody answered, and the next start asks again.
+                       if (platform::StopSignals::Received() != 0 || closed_)
+                           return;
+                       if (answer == platform::MessageAnswer::Yes)
+                           ResumeBatch(std::move(*held));
+                       else
+                           held->Forget();
+                       StartPendingLater();
+                   });
+}
+
+void TfrmMain::ResumeBatch(TOrphanedBatch interrupted) {
+    auto* frmConvert = new TfrmConvert(this, batch_);
+    frmConvert->setAttribute(Qt::WA_DeleteOnClose);
+    frmConvert_ = frmConvert;
+    if (!batch_.Resume(std::move(interrupted))) {
+        frmConvert->deleteLater();
+        return;
+    }
+    frmConvert->show();
+}
+
 void TfrmMain::ConnectBatch() {
     batch_.SetAttendedProbe(
         [this] { return isActiveWindow() || (frmConvert_ && frmConvert_->isActiveWindow()); });
     connect(&batch_, &TBatchController::Ended, this, &TfrmMain::BatchEnded);
+    // Said where the desktop's journal keeps it: a box at every batch would stand in the way.
+    connect(&batch_, &TBatchController::RecordFailed, this,
+            [](int error) { qWarning("%s", RecordFailedText(error).c_str()); });
     // One word to the desktop when the user was elsewhere; the action opens the outputs' folder.
     connect(&batch_, &TBatchController::NotifyRequested, this, [this] {
         const TBatchQueue& queue = batch_.Queue();
-        notifier_->Notify(ToQt(strings::kAppTitle),
-                          ToQt(SummaryText(queue.ConvertedCount, queue.Failures.size())),
-                          PathToQt(batch_.Settings().SameInput ? sameInputDir_ : outputDir_));
+        notifier_->Notify(
+            ToQt(strings::kAppTitle),
+            ToQt(SummaryText(queue.ConvertedCount, queue.Failures.size())),
+            PathToQt(batch_.Settings().SameInput ? sameInputDir_ : batch_.Settings().OutputDir));
     });
     connect(&batch_, &TBatchController::CountdownStarted, this, &TfrmMain::CountdownStarted);
     connect(&batch_, &TBatchController::CountdownTick, this, [this](int left) {
@@ -242,7 +283,8 @@ void TfrmMain::ConvertFiles(std::vector<std::string> paths, std::vector<std::str
 }
 
 bool TfrmMain::Busy() const {
-    return inConvertFlow_ || batch_.Running() || QApplication::activeModalWidget() != nullptr ||
+    return inConvertFlow_ || askingResume_ || batch_.Running() ||
+           QApplication::activeModalWidget() != nullptr ||
            QApplication::activePopupWidget() != nullptr;
 }
 

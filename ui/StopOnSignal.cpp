@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <csignal>
+
 namespace kestrine {
 
 namespace {
@@ -29,11 +31,15 @@ void CloseAll(QPointer<TfrmMain> frmMain, int turnsLeft) {
 
 std::unique_ptr<platform::StopSignals> StopOnSignals(TfrmMain& frmMain) {
     QPointer<TfrmMain> window(&frmMain);
-    return std::make_unique<platform::StopSignals>([window](int) {
+    return std::make_unique<platform::StopSignals>([window](int signal) {
         // Nobody is there to answer a box any more.
         platform::SuppressMessages();
-        if (window)
+        // Ctrl+C in the terminal it runs from is the user's Stop; a hang-up or a polite kill is
+        // the end of the session, and the batch is offered again at the next start.
+        if (window && signal == SIGINT)
             window->StopBatch();
+        else if (window)
+            window->InterruptBatch();
         CloseAll(window, 64);
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The desktop program on SIGINT, SIGTERM or SIGHUP (the end of a session, a kill): the batch is
-// stopped as by "Stop" (FFmpeg ends, no partial output stays), every open box and dialog goes,
-// the main window closes as by its close button (the settings are saved), and the program
+// stopped (FFmpeg ends, no partial output stays) as by "Stop" on SIGINT, or interrupted on
+// SIGTERM and SIGHUP (its record stays for the next start to offer), every open box and dialog
+// goes, the main window closes as by its close button (the settings are saved), and the program
 // quits.
 
 #include <memory>

@@ -337,8 +337,9 @@ std::vector<std::string> ReapUntilNoneLeft(std::chrono::milliseconds limit) {
 
 // The desktop program ended in the middle of a conversion by the real FFmpeg, politely
 // (SIGTERM, as at the end of a session) or outright (SIGKILL): its FFmpeg ends with it. On
-// SIGTERM it stops the batch, saves its settings, quits normally and leaves no file; on SIGKILL
-// at most its hidden partial file stays, which never passes for a result.
+// SIGTERM it stops the batch, saves its settings, quits normally and leaves no file but the
+// batch's record, for the next start; on SIGKILL at most its hidden partial file stays, which
+// never passes for a result.
 TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
     // A named pipe that nobody writes: FFmpeg waits on it for as long as it runs.
     ASSERT_EQ(mkfifo((dir / "in" / "slow.avi").c_str(), 0644), 0);
@@ -347,6 +348,8 @@ TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
         SCOPED_TRACE(signal);
         const fs::path config = dir / ("config" + std::to_string(signal));
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const fs::path state = dir / ("state" + std::to_string(signal));
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
         pid_t runner = 0;
         std::vector<std::string> argv = {WINDOW_RUNNER, "", (dir / "out").string(),
                                          (dir / "in" / "slow.avi").string()};
@@ -389,6 +392,7 @@ TEST_F(CliFaults, EndingTheDesktopProgramEndsItsFFmpeg) {
             EXPECT_EQ(faults::ReadBytes(dir / "runner.out"), "quit\n");
             EXPECT_TRUE(fs::exists(config / "Tallowmere" / "Kestrine" / "settings.ini"));
             EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{});
+            EXPECT_EQ(Names(state / "Tallowmere" / "Kestrine" / "batches" / "kestrine").size(), 1u);
         } else {
             for (const std::string& name : Names(dir / "out"))
                 EXPECT_EQ(name.rfind(".slow.mp3.kestrine-", 0), 0u) << name;

@@ -1,10 +1,13 @@
 // The desktop program's main window, driven for the tests that end the program from outside: it
 // converts the given files with the given FFmpeg ("" for the one on PATH) into the given folder
 // as if they had been picked after "Convert...", with the program's own handling of SIGTERM,
-// SIGINT and SIGHUP. Every message box it would show goes to standard output, one a line.
+// SIGINT and SIGHUP. It keeps the records of its batches as the program does, and takes up an
+// interrupted batch at its start (the question is answered Yes); with no FILE it converts only
+// that. Every message box it would show goes to standard output, one a line, and then "quit".
 //
-//   window_runner FFMPEG OUTPUT_FOLDER FILE...
+//   window_runner FFMPEG OUTPUT_FOLDER [FILE...]
 
+#include "batch/BatchRecord.h"
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -19,8 +22,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: window_runner FFMPEG OUTPUT_FOLDER FILE...\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_runner FFMPEG OUTPUT_FOLDER [FILE...]\n");
         return 2;
     }
     platform::Application app(argc, argv);
@@ -32,7 +35,10 @@ int main(int argc, char* argv[]) {
     platform::SetMessageBoxHook([](const platform::MessageRequest& request) {
         std::printf("box: %s\n", request.text.toLocal8Bit().constData());
         std::fflush(stdout);
-        return platform::MessageAnswer::No;
+        return request.buttons == platform::MessageButtons::YesNo &&
+                       request.text.contains(QStringLiteral("interrupted"))
+                   ? platform::MessageAnswer::Yes
+                   : platform::MessageAnswer::No;
     });
 
     kestrine::TfrmMain frmMain;
@@ -45,9 +51,19 @@ int main(int argc, char* argv[]) {
         frmMain.SetUseDefaultFFmpeg(false);
         frmMain.SetAnotherFFmpegPath(argv[1]);
     }
-    QTimer::singleShot(0, &frmMain, [&frmMain] {
-        frmMain.findChild<QPushButton*>(QStringLiteral("bConvert"))->click();
-    });
+    // It ends with its batch; with nothing to convert, at once.
+    QObject::connect(&frmMain.Batch(), &kestrine::TBatchController::AfterBatchDone, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    frmMain.KeepRecords(kestrine::RecordFolder(kestrine::TRecordOwner::Desktop));
+    if (argc == 3)
+        QTimer::singleShot(200, &frmMain, [&frmMain] {
+            if (!frmMain.Batch().Running())
+                QCoreApplication::quit();
+        });
+    else
+        QTimer::singleShot(0, &frmMain, [&frmMain] {
+            frmMain.findChild<QPushButton*>(QStringLiteral("bConvert"))->click();
+        });
     app.exec();
     std::printf("quit\n");
     return 0;

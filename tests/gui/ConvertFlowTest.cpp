@@ -4,6 +4,7 @@
 #include "GuiHooks.h"
 
 #include "base/Exception.h"
+#include "batch/BatchRecord.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
 #include "platform/FolderDialog.h"
@@ -811,3 +812,64 @@ TEST_F(ConvertFlowTest, FilesHandedOverWhileTheQuestionIsOpenAllConvert) {
 }
 
 } // namespace
+
+// At the start, an interrupted batch is asked about once, before the files named at the start
+// are taken: they wait for the answer. No forgets it, with the partial output it names; Yes
+// converts, in the progress window, the files it did not convert, and the files named follow.
+TEST_F(ConvertFlowTest, AnInterruptedBatchIsAskedAboutBeforeTheFilesNamed) {
+    const std::string records = (work.path() + QStringLiteral("/records")).toStdString();
+    const QStringList files = Inputs({{"a.avi", "progress"},
+                                      {"b.avi", "progress"},
+                                      {"c.avi", "progress"},
+                                      {"named.avi", "progress"}});
+    const QString partial = Out() + QStringLiteral("/.b.mp3.kestrine-Qw3rTy.mp3");
+    const auto interrupted = [&] {
+        kestrine::TRecordedBatch batch{.Settings = frm->Settings(), .Files = {}};
+        for (int i = 0; i < 3; ++i)
+            batch.Files.push_back(
+                {.Input = files[i].toStdString(),
+                 .Output = (Out() + QStringLiteral("/%1.mp3").arg(QChar(u'a' + i))).toStdString()});
+        kestrine::TBatchRecord record;
+        ASSERT_EQ(record.Open(records, batch), 0);
+        record.Converted(0);
+        record.Naming(1, partial.toStdString());
+        QFile(partial).open(QIODevice::WriteOnly);
+    };
+    const auto noRecordLeft = [&] { return QDir(QString::fromStdString(records)).isEmpty(); };
+
+    interrupted();
+    frm->KeepRecords(records);
+    frm->ConvertFiles({files[3].toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Out() + "/named.mp3"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->Batch().Running(); }));
+    ASSERT_FALSE(hooks.messages.empty());
+    const QString question = hooks.messages.front().text;
+    EXPECT_TRUE(question.startsWith(QStringLiteral("2 files of a batch that was interrupted on ")))
+        << question.toStdString();
+    EXPECT_TRUE(question.endsWith(QStringLiteral(" were not converted. Convert them now?")))
+        << question.toStdString();
+    EXPECT_EQ(hooks.messages.front().buttons, platform::MessageButtons::YesNo);
+    EXPECT_TRUE(noRecordLeft());
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_FALSE(QFile::exists(Out() + "/b.mp3"));
+
+    QFile::remove(Out() + "/named.mp3");
+    interrupted();
+    hooks.messages.clear();
+    watcher.sight = {};
+    hooks.answers = {platform::MessageAnswer::Yes};
+    Open();
+    frm->KeepRecords(records);
+    frm->ConvertFiles({files[3].toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Out() + "/named.mp3"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->Batch().Running(); }));
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    // The progress window showed the batch taken up, then the files named.
+    EXPECT_EQ(watcher.sight.names,
+              (QStringList{QStringLiteral("c.mp3"), QStringLiteral("named.mp3")}));
+    EXPECT_FALSE(QFile::exists(Out() + "/a.mp3")) << "converted twice";
+    EXPECT_TRUE(QFile::exists(Out() + "/b.mp3"));
+    EXPECT_TRUE(QFile::exists(Out() + "/c.mp3"));
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_TRUE(noRecordLeft());
+}

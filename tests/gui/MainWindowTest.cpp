@@ -5,6 +5,7 @@
 
 #include "platform/FolderDialog.h"
 #include "ui/Main.h"
+#include "ui/SettingsStore.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -461,6 +462,42 @@ TEST(MainWindowSettings, ClosingSavesWhatTheNextStartShows) {
     EXPECT_EQ(again.AnotherFFmpegPath(), "/opt/ffmpeg/bin/ffmpeg");
     EXPECT_FALSE(again.UseDefaultFFmpeg());
     EXPECT_FALSE(again.SameInput());
+}
+
+// Each choice is written as the user makes it, not only at the close: a crash or a power cut
+// never takes it back. Nothing is written while the stored settings are shown at the start.
+TEST(MainWindowSettings, EachChoiceIsWrittenAsItIsMade) {
+    QTemporaryDir home, out;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString ini = home.path() + QStringLiteral("/Tallowmere/Kestrine/settings.ini");
+    const auto stored = [] {
+        kestrine::TSettings settings;
+        kestrine::LoadOrSaveSettings(settings, true);
+        return settings;
+    };
+    TfrmMain frm;
+    frm.show();
+    EXPECT_FALSE(QFile::exists(ini));
+    QAction* mp3 = nullptr;
+    for (QAction* top : frm.findChild<QMenu*>(QStringLiteral("pmType"))->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->text().startsWith(QStringLiteral("MP3")))
+                    mp3 = item;
+    ASSERT_NE(mp3, nullptr);
+    mp3->trigger();
+    EXPECT_EQ(stored().ProfileText, "MP3 - MPEG Layer-3 Audio");
+    frm.findChild<QAction*>(QStringLiteral("Jobs2Files"))->trigger();
+    EXPECT_EQ(stored().Jobs, 2);
+    auto* edit = frm.findChild<QLineEdit*>(QStringLiteral("eOutputFolder"));
+    edit->setText(out.path() + QStringLiteral("/missing"));
+    emit edit->editingFinished();
+    EXPECT_NE(stored().OutputDir, (out.path() + QStringLiteral("/missing")).toStdString());
+    edit->setText(out.path());
+    emit edit->editingFinished();
+    EXPECT_EQ(stored().OutputDir, out.path().toStdString());
+    QTest::mouseClick(frm.findChild<QCheckBox*>(QStringLiteral("cbSameInput")), Qt::LeftButton);
+    EXPECT_TRUE(stored().SameInput);
 }
 
 // Closing takes the edit's text as the output folder only when it names an existing folder.

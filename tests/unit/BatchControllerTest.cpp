@@ -4,6 +4,7 @@
 // is decided by how it ended.
 
 #include "batch/BatchController.h"
+#include "batch/BatchRecord.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -280,4 +281,55 @@ TEST_F(BatchControllerTest, StopEndsTheFindingAtOnce) {
     ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
     EXPECT_EQ(seen, (std::vector<std::string>{"ended", "after"}));
     EXPECT_EQ(batch.LeftOut(), 1);
+}
+
+// The batch's record: gone after an end by itself or a Stop, left by an interruption (the end of
+// the session). Taken up, the batch converts only what was not converted, into the outputs and
+// with the settings it had, whatever the caller's are now, and its record goes at its end.
+TEST_F(BatchControllerTest, AnInterruptedBatchIsTakenUpWithItsOwnSettings) {
+    const fs::path records = dir / "records";
+    batch.KeepRecordsIn(records.string());
+    ASSERT_TRUE(batch.Start({Input("a.avi", "progress")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_TRUE(fs::is_empty(records)) << "ended by itself";
+    seen.clear();
+    ASSERT_TRUE(batch.Start({Input("h.avi", "hang")}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "out" / "h.mp3.pid"); }));
+    batch.Stop();
+    EXPECT_TRUE(fs::is_empty(records)) << "stopped";
+
+    bool told = false;
+    QObject::connect(&batch, &TBatchController::NotifyRequested, [&] { told = true; });
+    batch.SetAttendedProbe([] { return false; });
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    seen.clear();
+    ASSERT_TRUE(batch.Start(
+        {Input("b.avi", "progress"), Input("c.avi", "hang"), Input("d.avi", "progress")},
+        settings));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "out" / "c.mp3.pid"); }));
+    batch.Interrupt();
+    EXPECT_FALSE(batch.Running());
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_FALSE(told) << "the desktop told of a batch the session ended";
+    std::vector<kestrine::TOrphanedBatch> found = kestrine::FindOrphanedBatches(records.string());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ToConvert().size(), 2u);
+    std::string converted;
+    std::ifstream(dir / "out" / "b.mp3") >> converted;
+
+    Input("c.avi", "progress");
+    settings.ProfileText = "WAV - Waveform Audio";
+    seen.clear();
+    ASSERT_TRUE(batch.Resume(std::move(found[0])));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_EQ(batch.Queue().Count(), 2);
+    EXPECT_EQ(batch.Queue().FailedList, "");
+    EXPECT_TRUE(fs::exists(dir / "out" / "c.mp3"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "d.mp3"));
+    std::string after;
+    std::ifstream(dir / "out" / "b.mp3") >> after;
+    EXPECT_EQ(after, converted);
+    EXPECT_TRUE(fs::is_empty(records));
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "out"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }

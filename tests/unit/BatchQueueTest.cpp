@@ -109,10 +109,10 @@ TEST(BatchQueue, FilesOfAFolderGoToTheirPlaces) {
     const std::vector<std::string> beside = {"/in/loose.mp3", "/lib/A/01.mp3", "/lib/a.avi.mp3",
                                              "/in/later.mp3"};
     for (std::int32_t i = 0; i < queue.Count(); ++i)
-        EXPECT_EQ(queue.OutputPathAt(i), inFolder[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(queue.OutputAt(i), inFolder[static_cast<std::size_t>(i)]);
     queue.SameAsInput = true;
     for (std::int32_t i = 0; i < queue.Count(); ++i)
-        EXPECT_EQ(queue.OutputPathAt(i), beside[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(queue.OutputAt(i), beside[static_cast<std::size_t>(i)]);
     queue.SameAsInput = false;
     TProcessInfo crashed = Completion(false);
     crashed.Failure.kind = kestrine::TFailureKind::FFmpegKilled;
