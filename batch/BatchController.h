@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace kestrine {
@@ -154,20 +155,28 @@ protected:
 private:
     // Starts the batch of queue (outputs and files failed before included), recorded in place
     // of the record of interrupted when given.
-    // walk: paths for the folder walk, taken after the files of queue.
+    // The folder walk a batch starts with: the paths to walk after the files of its queue, and,
+    // for an interrupted walk taken up, what the batch handled before and no longer holds.
+    struct TWalkSpec {
+        std::vector<std::string> Paths;
+        std::vector<std::string> Taken = {};
+    };
     bool Begin(TBatchQueue queue, const TSettings& settings,
                const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
-               std::vector<std::string> walk);
-    // Adds files at the end of the queue (places: those found in folders), recorded, and tells.
-    void Append(std::vector<std::string> files, std::vector<std::string> places);
-    void OpenRecord(const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted);
+               TWalkSpec walk);
+    void OpenRecord(const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+                    const TWalkSpec& walk);
+    // Adds files at the end of the queue (places: those found in folders; found: they came from
+    // the walk), recorded, and tells.
+    void Append(std::vector<std::string> files, std::vector<std::string> places, bool found);
     TBatchClient Client();
     // Runs fn on the runner of the batch under way from the event loop, unless that batch has
     // ended meanwhile.
     void Later(std::function<void(TBatchRunner&)> fn);
     void Finish(TBatchEnd how);
-    // Hands the paths to the walk, made for this batch when it has none yet.
-    void Walk(const std::vector<std::string>& paths);
+    // Hands the paths to the walk, made for this batch when it has none yet; record: written
+    // into the batch's record first (not when the record was opened with them).
+    void Walk(const std::vector<std::string>& paths, bool record = true);
     // One slice of the walk.
     void Find();
     void StartCountdown();
@@ -183,6 +192,8 @@ private:
     std::unique_ptr<TBatchRunner> runner_;
     TBatchProgress whole_;
     std::unique_ptr<TFolderWalk> walk_;
+    // Paths a walk taken up again does not take (what the batch held or handled before).
+    std::unordered_set<std::string> notToTake_;
     QTimer finder_;
     MonotonicClock::time_point started_{};
     std::uint64_t batch_ = 0; // counts the batches: a request of an earlier one is dropped

@@ -205,7 +205,9 @@ std::string SummaryText(std::int32_t converted, std::size_t failed) {
     return text;
 }
 
-std::string BatchWhy(std::size_t files) {
+std::string BatchWhy(std::size_t files, bool finding) {
+    if (finding)
+        return QCoreApplication::translate("BatchWords", "Converting files").toStdString();
     return "Converting " + std::to_string(files) + (files == 1 ? " file" : " files");
 }
 
@@ -263,7 +265,14 @@ QString When(std::int64_t when) {
 
 } // namespace
 
-std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
+std::string InterruptedQuestion(std::size_t files, std::int64_t when, bool finding) {
+    if (finding)
+        return QCoreApplication::translate("Kestrine",
+                                           "A batch that was interrupted on %1 while it was "
+                                           "still finding the files in its folders did not "
+                                           "convert them all. Convert the rest now?")
+            .arg(When(when))
+            .toStdString();
     return QCoreApplication::translate("Kestrine",
                                        "%n files of a batch that was interrupted on %1 were not "
                                        "converted. Convert them now?",
@@ -272,7 +281,15 @@ std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
         .toStdString();
 }
 
-std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
+std::string InterruptedCliLine(std::size_t files, std::int64_t when, bool finding) {
+    if (finding)
+        return QCoreApplication::translate("kestrine-cli",
+                                           "a batch that was interrupted on %1 while it was "
+                                           "still finding the files in its folders did not "
+                                           "convert them all; \"kestrine-cli --resume\" "
+                                           "converts the rest.")
+            .arg(When(when))
+            .toStdString();
     return QCoreApplication::translate("kestrine-cli",
                                        "%n files of a batch that was interrupted on %1 were not "
                                        "converted; \"kestrine-cli --resume\" converts them.",

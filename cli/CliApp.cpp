@@ -419,7 +419,8 @@ void TellInterrupted(std::ostream& err) {
     if (const std::optional<TOrphanedBatch> interrupted =
             TakeOrphanedBatch(RecordFolder(TRecordOwner::Cli)))
         err << "kestrine-cli: "
-            << InterruptedCliLine(interrupted->ToConvert().size(), interrupted->InterruptedAt())
+            << InterruptedCliLine(interrupted->ToConvert().size(), interrupted->InterruptedAt(),
+                                  !interrupted->Batch().Walking.empty())
             << '\n';
 }
 

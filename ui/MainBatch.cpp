@@ -100,8 +100,8 @@ void TfrmMain::KeepRecords(const std::string& folder) {
     std::optional<TOrphanedBatch> found = TakeOrphanedBatch(folder);
     if (!found || closed_)
         return;
-    const QString question =
-        ToQt(InterruptedQuestion(found->ToConvert().size(), found->InterruptedAt()));
+    const QString question = ToQt(InterruptedQuestion(
+        found->ToConvert().size(), found->InterruptedAt(), !found->Batch().Walking.empty()));
     // Held (locked) until the answer: no other instance offers it meanwhile.
     auto held = std::make_shared<TOrphanedBatch>(std::move(*found));
     askingResume_ = true;

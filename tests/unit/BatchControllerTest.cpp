@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -332,4 +333,84 @@ TEST_F(BatchControllerTest, AnInterruptedBatchIsTakenUpWithItsOwnSettings) {
     EXPECT_TRUE(fs::is_empty(records));
     for (const fs::directory_entry& entry : fs::directory_iterator(dir / "out"))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A folder batch interrupted while it was still finding files: its record keeps the folders, so
+// one interrupted before it found anything is offered, not forgotten. Taken up, the folders are
+// walked again: what the record holds is not taken twice (a converted file, its output beside
+// its input included), what it had not found yet is, each output goes to its place (its folders
+// made), and the partial output of the file that was converting goes from its subfolder. This
+// holds after a second interruption too.
+TEST_F(BatchControllerTest, AFolderBatchInterruptedWhileFindingLosesAndRepeatsNothing) {
+    const fs::path records = dir / "records";
+    batch.KeepRecordsIn(records.string());
+    for (const bool besideInputs : {false, true}) {
+        SCOPED_TRACE(besideInputs ? "beside the inputs" : "in the output folder");
+        fs::remove_all(dir / "tree");
+        fs::remove_all(dir / "out");
+        fs::create_directories(dir / "out");
+        fs::create_directories(dir / "tree" / "A");
+        fs::create_directories(dir / "tree" / "B");
+        const std::string tree = (dir / "tree").string();
+        for (const char* name : {"tree/A/1.wav", "tree/A/2.wav", "tree/B/3.wav", "tree/top.wav"})
+            Input(name, "progress");
+        settings.SameInput = besideInputs;
+        const fs::path outs = besideInputs ? dir : dir / "out";
+
+        seen.clear();
+        ASSERT_TRUE(batch.Start({tree}, settings));
+        batch.Interrupt();
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+        std::optional<kestrine::TOrphanedBatch> found =
+            kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->Batch().Files.empty());
+        EXPECT_EQ(found->Batch().Walking, std::vector<std::string>{tree});
+        found->Forget();
+
+        // As a batch killed after it found the files of A, converted 1 and began 2.
+        fs::create_directories(outs / "tree" / "A");
+        std::ofstream(outs / "tree" / "A" / "1.mp3") << "first";
+        const fs::path partial = outs / "tree" / "A" / ".2.mp3.kestrine-a1B2c3.mp3";
+        std::ofstream(partial) << "partial";
+        kestrine::TRecordedBatch killed{.Settings = settings, .Files = {}, .Walking = {tree}};
+        for (const char* name : {"1", "2"})
+            killed.Files.push_back({.Input = tree + "/A/" + name + ".wav",
+                                    .Output = (outs / "tree" / "A").string() + "/" + name + ".mp3",
+                                    .Place = std::string("tree/A/") + name + ".mp3"});
+        killed.Files[0].State = kestrine::TFileState::Converted;
+        killed.Files[1].State = kestrine::TFileState::Converting;
+        killed.Files[1].Partial = partial.string();
+        struct stat info {};
+        ASSERT_EQ(::lstat(partial.c_str(), &info), 0);
+        killed.Files[1].PartialInode = info.st_ino;
+        {
+            kestrine::TBatchRecord record;
+            ASSERT_EQ(record.Open(records.string(), killed), 0);
+        }
+        // Interrupted once more, before the walk taken up found anything.
+        found = kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        seen.clear();
+        ASSERT_TRUE(batch.Resume(std::move(*found)));
+        EXPECT_FALSE(fs::exists(partial));
+        batch.Interrupt();
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+
+        found = kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        seen.clear();
+        ASSERT_TRUE(batch.Resume(std::move(*found)));
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+        EXPECT_EQ(
+            batch.Queue().Files,
+            (std::vector<std::string>{tree + "/A/2.wav", tree + "/B/3.wav", tree + "/top.wav"}));
+        EXPECT_EQ(batch.Queue().FailedList, "");
+        for (const char* output : {"tree/A/2.mp3", "tree/B/3.mp3", "tree/top.mp3"})
+            EXPECT_TRUE(fs::is_regular_file(outs / output)) << output;
+        std::string first;
+        std::ifstream(outs / "tree" / "A" / "1.mp3") >> first;
+        EXPECT_EQ(first, "first");
+        EXPECT_TRUE(fs::is_empty(records));
+    }
 }
