@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/DesktopNotify.h"
 #include "ui/Messages.h"
+#include "ui/StopOnSignal.h"
 #include "ui/Style.h"
 
 #include "ui_ConvertHint.h"
@@ -165,7 +166,11 @@ void TfrmConvert::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    batch_.Stop();
+    // Closed by a logout, the batch is offered again at the next start.
+    if (SessionEnding())
+        batch_.Interrupt();
+    else
+        batch_.Stop();
     if (taskbarPercent_ >= 0)
         platform::SetTaskbarProgress(0, false);
 }

@@ -14,6 +14,7 @@
 #include "ui/ManualConvert.h"
 #include "ui/Messages.h"
 #include "ui/SettingsStore.h"
+#include "ui/StopOnSignal.h"
 #include "ui/Style.h"
 #include "ui/Useanother.h"
 #include "ui/WhenDone.h"
@@ -293,7 +294,11 @@ void TfrmMain::FormClose() {
     } catch (const Exception& error) {
         qWarning("%s", error.what());
     }
-    StopBatch();
+    // Closed by a logout, the batch is offered again at the next start.
+    if (SessionEnding())
+        InterruptBatch();
+    else
+        StopBatch();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "tests/e2e/FolderTree.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
+#include "ui/StopOnSignal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -344,6 +345,39 @@ TEST_F(ConvertFlowTest, StopOrCloseDuringSecondFileEndsTheBatch) {
         EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/third.mp3")));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].text, QStringLiteral("first.avi, file conversion failed."));
+    }
+}
+
+// A logout that closes the windows through the session manager is the end of the session, not
+// the user's Stop, whichever window closes first: FFmpeg ends, and the batch is kept for the next
+// start to offer.
+TEST_F(ConvertFlowTest, ClosedByALogoutTheBatchIsKeptForTheNextStart) {
+    const std::string records = (work.path() + QStringLiteral("/records")).toStdString();
+    for (const bool mainWindow : {false, true}) {
+        SCOPED_TRACE(mainWindow ? "the main window" : "the progress window");
+        Open();
+        frm->KeepRecords(records);
+        hooks.pickedFiles = Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}});
+        const QString pidFile = Out() + QStringLiteral("/one.mp3.pid");
+        QFile::remove(pidFile);
+        watcher.When([&](TfrmConvert* p) {
+            if (PidIn(pidFile) == 0)
+                return false;
+            kestrine::SetSessionEndingForTest(true);
+            if (mainWindow)
+                frm->close();
+            else
+                p->close();
+            kestrine::SetSessionEndingForTest(std::nullopt);
+            return true;
+        });
+        Convert();
+        const pid_t child = PidIn(pidFile);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(child); })) << child;
+        std::vector<kestrine::TOrphanedBatch> kept = kestrine::FindOrphanedBatches(records);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].ToConvert().size(), 2u);
+        kept[0].Forget();
     }
 }
 
