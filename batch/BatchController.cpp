@@ -1,5 +1,6 @@
 #include "batch/BatchController.h"
 
+#include "base/Paths.h"
 #include "batch/BatchTexts.h"
 #include "platform/FileInUse.h"
 #include "profiles/ProfileLookup.h"
@@ -100,6 +101,7 @@ bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
     params_ = GetProfileParams(settings.ProfileText);
     walk_.reset();
     notToTake_.clear();
+    walkedAgain_.clear();
     queue_ = std::move(queue);
     queue_.Ext = GetProfileExt(settings.ProfileText);
     queue_.SameAsInput = settings.SameInput;
@@ -115,6 +117,7 @@ bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
         // A walk taken up again: nothing the batch holds or handled before is taken twice (its
         // outputs beside their inputs included).
         notToTake_.insert(walk.Taken.begin(), walk.Taken.end());
+        walkedAgain_ = walk.Paths;
         for (std::int32_t i = 0; i < queue_.Count(); ++i) {
             notToTake_.insert(queue_.Files[static_cast<std::size_t>(i)]);
             notToTake_.insert(queue_.OutputAt(i));
@@ -224,7 +227,7 @@ void TBatchController::Find() {
     files.reserve(found.size());
     places.reserve(found.size());
     for (TFoundFile& file : found) {
-        if (notToTake_.contains(file.Path))
+        if (notToTake_.contains(file.Path) && WalkedAgain(file.Path))
             continue;
         files.push_back(std::move(file.Path));
         places.push_back(std::move(file.Place));
@@ -239,6 +242,12 @@ void TBatchController::Find() {
     Append(std::move(files), std::move(places), true);
     if (done && record_)
         record_->WalkEnded();
+}
+
+bool TBatchController::WalkedAgain(const std::string& path) const {
+    return std::any_of(walkedAgain_.begin(), walkedAgain_.end(), [&path](const std::string& root) {
+        return path == root || path.starts_with(IncludeTrailingPathDelimiter(root));
+    });
 }
 
 std::vector<TUnreadableFolder> TBatchController::Unreadable() const {

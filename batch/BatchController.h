@@ -179,6 +179,8 @@ private:
     void Walk(const std::vector<std::string>& paths, bool record = true);
     // One slice of the walk.
     void Find();
+    // path lies in what an interrupted walk taken up walks again.
+    bool WalkedAgain(const std::string& path) const;
     void StartCountdown();
     void Tick();
     void RequestPower();
@@ -194,6 +196,8 @@ private:
     std::unique_ptr<TFolderWalk> walk_;
     // Paths a walk taken up again does not take (what the batch held or handled before).
     std::unordered_set<std::string> notToTake_;
+    // The paths of that walk: files added by the user meanwhile, elsewhere, are taken as given.
+    std::vector<std::string> walkedAgain_;
     QTimer finder_;
     MonotonicClock::time_point started_{};
     std::uint64_t batch_ = 0; // counts the batches: a request of an earlier one is dropped
