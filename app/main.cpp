@@ -25,10 +25,11 @@ namespace {
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "kestrine::Main",
     "Usage: kestrine [FILE...]\n"
-    "Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)\n"
-    "are converted with the saved profile into the saved output folder, as if they had been\n"
-    "picked after \"Convert...\". Where Kestrine runs already on this display, it is handed\n"
-    "them and comes to the front.\n"
+    "Converts video and audio files with FFmpeg. The files named are converted with the saved\n"
+    "profile into the saved output folder, as if they had been picked after \"Convert...\"; a\n"
+    "folder gives the video and audio files under it, each output in the same place under the\n"
+    "output folder. Where Kestrine runs already on this display, it is handed them and comes\n"
+    "to the front.\n"
     "\n"
     "  --help      show this help and end\n"
     "  --version   show the version and end\n"

@@ -1,17 +1,35 @@
 #include "batch/BatchController.h"
 
+#include "base/Paths.h"
 #include "batch/BatchTexts.h"
+#include "platform/FileInUse.h"
 #include "profiles/ProfileLookup.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 namespace kestrine {
+
+namespace {
+
+// How long one slice of finding may hold the event loop.
+constexpr std::chrono::milliseconds kFindSlice{8};
+
+bool HasFolder(const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const std::string& path) { return platform::DirectoryExists(path); });
+}
+
+} // namespace
 
 TBatchController::TBatchController(TConvertHooks engineHooks, QObject* parent)
     : QObject(parent), hooks_(std::move(engineHooks)) {
     connect(&countdown_, &QTimer::timeout, this, &TBatchController::Tick);
+    finder_.setInterval(0);
+    connect(&finder_, &QTimer::timeout, this, &TBatchController::Find);
 }
 
 TBatchController::~TBatchController() {
@@ -19,8 +37,14 @@ TBatchController::~TBatchController() {
         runner_->Stop();
 }
 
-bool TBatchController::Start(std::vector<std::string> files, const TSettings& settings) {
-    return Begin(TBatchQueue(std::move(files)), settings, {}, nullptr);
+bool TBatchController::Start(std::vector<std::string> files, const TSettings& settings,
+                             std::vector<std::string> places) {
+    // A folder among the files: all of them are taken in their order by the walk.
+    if (HasFolder(files))
+        return Begin(TBatchQueue(), settings, {}, nullptr, {.Paths = std::move(files)});
+    TBatchQueue queue(std::move(files));
+    queue.Places = std::move(places);
+    return Begin(std::move(queue), settings, {}, nullptr, {});
 }
 
 bool TBatchController::Resume(TOrphanedBatch interrupted) {
@@ -28,7 +52,9 @@ bool TBatchController::Resume(TOrphanedBatch interrupted) {
         return false;
     const std::vector<TRecordedFile> failed = interrupted.FailedForGood();
     const std::vector<TRecordedFile> convert = interrupted.ToConvert();
-    if (convert.empty()) {
+    // Its walk had not ended: the folders are walked again for what it had not found yet.
+    TWalkSpec walk{.Paths = interrupted.Batch().Walking};
+    if (convert.empty() && walk.Paths.empty()) {
         interrupted.Forget();
         return false;
     }
@@ -40,17 +66,31 @@ bool TBatchController::Resume(TOrphanedBatch interrupted) {
         for (const TRecordedFile& file : *files) {
             queue.Files.push_back(file.Input);
             queue.Outputs.push_back(file.Output);
+            queue.Places.push_back(file.Place);
         }
     }
     for (const TRecordedFile& file : failed)
         failedBefore.push_back(file.Failure);
-    return Begin(std::move(queue), interrupted.Batch().Settings, failedBefore, &interrupted);
+    if (!walk.Paths.empty()) {
+        // What the batch handled before and leaves out of this run (converted) stays known, so
+        // that no later walk takes it again, even after one more interruption.
+        const std::unordered_set<std::string> queued(queue.Files.begin(), queue.Files.end());
+        walk.Taken = interrupted.Batch().Taken;
+        for (const TRecordedFile& file : interrupted.Batch().Files) {
+            if (!queued.contains(file.Input)) {
+                walk.Taken.push_back(file.Input);
+                walk.Taken.push_back(file.Output);
+            }
+        }
+    }
+    return Begin(std::move(queue), interrupted.Batch().Settings, failedBefore, &interrupted,
+                 std::move(walk));
 }
 
 bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
-                             const std::vector<TFailure>& failedBefore,
-                             TOrphanedBatch* interrupted) {
-    if (running_ || queue.Files.empty())
+                             const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+                             TWalkSpec walk) {
+    if (running_ || (queue.Files.empty() && walk.Paths.empty()))
         return false;
     CancelCountdown();
     // The engines of the batch before have ended; what they posted is of no use any more.
@@ -59,6 +99,9 @@ bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
     ++batch_;
     settings_ = settings;
     params_ = GetProfileParams(settings.ProfileText);
+    walk_.reset();
+    notToTake_.clear();
+    walkedAgain_.clear();
     queue_ = std::move(queue);
     queue_.Ext = GetProfileExt(settings.ProfileText);
     queue_.SameAsInput = settings.SameInput;
@@ -70,18 +113,32 @@ bool TBatchController::Begin(TBatchQueue queue, const TSettings& settings,
         queue_.MoveNext();
         whole_.Finish(index);
     }
-    OpenRecord(failedBefore, interrupted);
+    if (!walk.Paths.empty()) {
+        // A walk taken up again: nothing the batch holds or handled before is taken twice (its
+        // outputs beside their inputs included).
+        notToTake_.insert(walk.Taken.begin(), walk.Taken.end());
+        walkedAgain_ = walk.Paths;
+        for (std::int32_t i = 0; i < queue_.Count(); ++i) {
+            notToTake_.insert(queue_.Files[static_cast<std::size_t>(i)]);
+            notToTake_.insert(queue_.OutputAt(i));
+        }
+    }
+    // The walk is in the record from its start, so that a batch killed before it found anything
+    // is not forgotten.
+    OpenRecord(failedBefore, interrupted, walk);
     started_ = MonotonicClock::now();
     running_ = true;
     runner_ = std::make_unique<TBatchRunner>(queue_, JobsToRun(settings.Jobs), hooks_, Client());
+    if (!walk.Paths.empty())
+        Walk(walk.Paths, false);
     if (keepAwake_)
-        awake_.Acquire(QString::fromStdString(BatchWhy(queue_.Files.size())));
+        awake_.Acquire(QString::fromStdString(BatchWhy(queue_.Files.size(), queue_.Finding)));
     Later([](TBatchRunner& runner) { runner.Run(); });
     return true;
 }
 
 void TBatchController::OpenRecord(const std::vector<TFailure>& failedBefore,
-                                  TOrphanedBatch* interrupted) {
+                                  TOrphanedBatch* interrupted, const TWalkSpec& walk) {
     record_.reset();
     // The partial outputs of the interrupted batch go before its record does, so that a crash
     // in between leaves none that no record names.
@@ -92,10 +149,12 @@ void TBatchController::OpenRecord(const std::vector<TFailure>& failedBefore,
             interrupted->Forget();
         return;
     }
-    TRecordedBatch recorded{.Settings = settings_, .Files = {}};
+    TRecordedBatch recorded{
+        .Settings = settings_, .Files = {}, .Walking = walk.Paths, .Taken = walk.Taken};
     for (std::int32_t i = 0; i < queue_.Count(); ++i) {
         TRecordedFile file{.Input = queue_.Files[static_cast<std::size_t>(i)],
-                           .Output = queue_.OutputAt(i)};
+                           .Output = queue_.OutputAt(i),
+                           .Place = std::string(queue_.PlaceOf(i))};
         if (static_cast<std::size_t>(i) < failedBefore.size()) {
             file.State = TFileState::Failed;
             file.Failure = failedBefore[static_cast<std::size_t>(i)];
@@ -121,18 +180,78 @@ bool TBatchController::AddFiles(std::vector<std::string> files) {
         return false;
     if (files.empty())
         return true;
+    // After what is still being found, in the order given.
+    if (queue_.Finding || HasFolder(files)) {
+        Walk(files);
+        return true;
+    }
+    Append(std::move(files), {}, false);
+    return true;
+}
+
+void TBatchController::Append(std::vector<std::string> files, std::vector<std::string> places,
+                              bool found) {
     const std::int32_t first = queue_.Count();
-    queue_.Append(std::move(files));
+    queue_.Append(std::move(files), std::move(places));
     whole_.Resize(queue_.Count());
     if (record_) {
-        std::vector<std::pair<std::string, std::string>> added;
+        std::vector<TRecordedFile> added;
         for (std::int32_t i = first; i < queue_.Count(); ++i)
-            added.emplace_back(queue_.Files[static_cast<std::size_t>(i)], queue_.OutputAt(i));
-        record_->Added(added);
+            added.push_back({.Input = queue_.Files[static_cast<std::size_t>(i)],
+                             .Output = queue_.OutputAt(i),
+                             .Place = std::string(queue_.PlaceOf(i))});
+        record_->Added(added, found);
     }
     emit FilesAdded();
     Later([](TBatchRunner& runner) { runner.FilesAdded(); });
-    return true;
+}
+
+void TBatchController::Walk(const std::vector<std::string>& paths, bool record) {
+    if (record && record_)
+        record_->Walking(paths);
+    if (!walk_)
+        walk_ = std::make_unique<TFolderWalk>(queue_.Ext, queue_.SameAsInput, queue_.OutputFolder);
+    walk_->Add(paths);
+    queue_.Finding = true;
+    finder_.start();
+}
+
+void TBatchController::Find() {
+    if (!running_ || !walk_) {
+        finder_.stop();
+        return;
+    }
+    std::vector<TFoundFile> found = walk_->Step(kFindSlice);
+    std::vector<std::string> files;
+    std::vector<std::string> places;
+    files.reserve(found.size());
+    places.reserve(found.size());
+    for (TFoundFile& file : found) {
+        if (notToTake_.contains(file.Path) && WalkedAgain(file.Path))
+            continue;
+        files.push_back(std::move(file.Path));
+        places.push_back(std::move(file.Place));
+    }
+    const bool done = walk_->Done();
+    if (done) {
+        finder_.stop();
+        queue_.Finding = false;
+    }
+    if (files.empty() && !done)
+        return;
+    Append(std::move(files), std::move(places), true);
+    if (done && record_)
+        record_->WalkEnded();
+}
+
+bool TBatchController::WalkedAgain(const std::string& path) const {
+    return std::any_of(walkedAgain_.begin(), walkedAgain_.end(), [&path](const std::string& root) {
+        return path == root || path.starts_with(IncludeTrailingPathDelimiter(root));
+    });
+}
+
+std::vector<TUnreadableFolder> TBatchController::Unreadable() const {
+    return walk_ ? walk_->Unreadable() : std::vector<TUnreadableFolder>{};
 }
 
 void TBatchController::Stop() {
@@ -245,6 +364,8 @@ void TBatchController::Finish(TBatchEnd how) {
     if (!running_)
         return;
     running_ = false;
+    finder_.stop();
+    queue_.Finding = false;
     awake_.Release();
     // An interrupted batch keeps its record for the next start; any other is over.
     if (record_ && how != TBatchEnd::Interrupted)

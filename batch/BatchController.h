@@ -14,6 +14,7 @@
 // never runs the batch there. Its signals are emitted on its thread; a slot must not destroy it.
 
 #include "batch/BatchRecord.h"
+#include "batch/FolderWalk.h"
 #include "batch/Settings.h"
 #include "engine/BatchQueue.h"
 #include "engine/BatchRunner.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace kestrine {
@@ -49,10 +51,14 @@ public:
 
     // Converts files with settings, which hold for the whole batch. False while a batch runs
     // (nothing is taken). The files start from the event loop; a countdown still running is
-    // cancelled: the new batch decides by its own end.
-    bool Start(std::vector<std::string> files, const TSettings& settings);
-    // Adds files at the end of the batch under way (its total grows at once); false when none
-    // runs (nothing is taken).
+    // cancelled: the new batch decides by its own end. A folder among them gives the files
+    // under it (FolderWalk.h), found a slice at a time from the event loop: each file starts as
+    // soon as it is found, and the batch ends once all are found and handled.
+    // places: the place of each file's output (TFoundFile), for files found in a folder before.
+    bool Start(std::vector<std::string> files, const TSettings& settings,
+               std::vector<std::string> places = {});
+    // Adds files (and folders) at the end of the batch under way (its total grows at once, or as
+    // they are found); false when none runs (nothing is taken).
     bool AddFiles(std::vector<std::string> files);
     // Takes up an interrupted batch: converts, with that batch's own settings and outputs, its
     // files that were not converted (ToConvert), and counts those that failed for good before
@@ -86,6 +92,13 @@ public:
     double WholeFraction() const { return whole_.Fraction(); }
     std::int64_t ElapsedSec() const;
     std::int64_t EstimatedSec() const { return whole_.EstimatedSec(ElapsedSec()); }
+    // Files are still being found in the folders of the batch; FilesAdded tells each slice
+    // found, and the end of the finding.
+    bool Finding() const { return queue_.Finding; }
+    // What the folders of the latest batch left out: files that are not video or audio, and
+    // folders that could not be read.
+    std::int64_t LeftOut() const { return walk_ ? walk_->LeftOut() : 0; }
+    std::vector<TUnreadableFolder> Unreadable() const;
 
     // Whether the computer is kept awake while a batch runs (default yes).
     void SetKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
@@ -142,14 +155,32 @@ protected:
 private:
     // Starts the batch of queue (outputs and files failed before included), recorded in place
     // of the record of interrupted when given.
+    // The folder walk a batch starts with: the paths to walk after the files of its queue, and,
+    // for an interrupted walk taken up, what the batch handled before and no longer holds.
+    struct TWalkSpec {
+        std::vector<std::string> Paths;
+        std::vector<std::string> Taken = {};
+    };
     bool Begin(TBatchQueue queue, const TSettings& settings,
-               const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted);
-    void OpenRecord(const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted);
+               const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+               TWalkSpec walk);
+    void OpenRecord(const std::vector<TFailure>& failedBefore, TOrphanedBatch* interrupted,
+                    const TWalkSpec& walk);
+    // Adds files at the end of the queue (places: those found in folders; found: they came from
+    // the walk), recorded, and tells.
+    void Append(std::vector<std::string> files, std::vector<std::string> places, bool found);
     TBatchClient Client();
     // Runs fn on the runner of the batch under way from the event loop, unless that batch has
     // ended meanwhile.
     void Later(std::function<void(TBatchRunner&)> fn);
     void Finish(TBatchEnd how);
+    // Hands the paths to the walk, made for this batch when it has none yet; record: written
+    // into the batch's record first (not when the record was opened with them).
+    void Walk(const std::vector<std::string>& paths, bool record = true);
+    // One slice of the walk.
+    void Find();
+    // path lies in what an interrupted walk taken up walks again.
+    bool WalkedAgain(const std::string& path) const;
     void StartCountdown();
     void Tick();
     void RequestPower();
@@ -162,6 +193,12 @@ private:
     std::unique_ptr<TBatchRecord> record_;
     std::unique_ptr<TBatchRunner> runner_;
     TBatchProgress whole_;
+    std::unique_ptr<TFolderWalk> walk_;
+    // Paths a walk taken up again does not take (what the batch held or handled before).
+    std::unordered_set<std::string> notToTake_;
+    // The paths of that walk: files added by the user meanwhile, elsewhere, are taken as given.
+    std::vector<std::string> walkedAgain_;
+    QTimer finder_;
     MonotonicClock::time_point started_{};
     std::uint64_t batch_ = 0; // counts the batches: a request of an earlier one is dropped
     bool running_ = false;

@@ -26,7 +26,9 @@ namespace {
 
 // The first line: what the file is, and the version of its lines.
 constexpr std::string_view kMagic = "KESTRINE-BATCH";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";
+// Records of version 1 (no walks, no places) read as they are.
+constexpr std::string_view kFirstVersion = "1";
 constexpr std::string_view kSuffix = ".batch";
 // A half-made record, before it is renamed into place.
 constexpr std::string_view kTempSuffix = ".tmp";
@@ -204,8 +206,10 @@ std::string Whole(const std::string& path) {
     return WithSlash(here) + path;
 }
 
-std::string FileLine(const std::string& input, const std::string& output) {
-    return Line({"file", Whole(input), Whole(output)});
+std::string FileLine(const TRecordedFile& file) {
+    if (file.Place.empty())
+        return Line({"file", Whole(file.Input), Whole(file.Output)});
+    return Line({"file", Whole(file.Input), Whole(file.Output), file.Place});
 }
 
 std::string StateLines(std::int32_t index, const TRecordedFile& file) {
@@ -255,8 +259,20 @@ std::optional<std::vector<std::string>> Fields(std::string_view line) {
 // Applies one line to batch; false when it makes no sense there (the reading ends).
 bool Apply(const std::vector<std::string>& f, TRecordedBatch& batch) {
     const std::string& type = f[0];
-    if (type == "file" && f.size() == 3) {
-        batch.Files.push_back({.Input = f[1], .Output = f[2]});
+    if (type == "file" && (f.size() == 3 || f.size() == 4)) {
+        batch.Files.push_back({.Input = f[1], .Output = f[2], .Place = f.size() == 4 ? f[3] : ""});
+        return true;
+    }
+    if (type == "walk" && f.size() == 2) {
+        batch.Walking.push_back(f[1]);
+        return true;
+    }
+    if (type == "found" && f.size() == 1) {
+        batch.Walking.clear();
+        return true;
+    }
+    if (type == "taken" && f.size() == 2) {
+        batch.Taken.push_back(f[1]);
         return true;
     }
     if (f.size() < 2)
@@ -435,8 +451,12 @@ std::string RecordText(const TRecordedBatch& batch) {
                                    : Whole(s.AnotherFFmpegPath);
     text += Line({"settings", Whole(s.OutputDir), s.ProfileText, s.SameInput ? "1" : "0", ffmpeg,
                   s.UseDefaultFFmpeg ? "1" : "0", Number(s.Jobs)});
+    for (const std::string& path : batch.Taken)
+        text += Line({"taken", Whole(path)});
     for (const TRecordedFile& file : batch.Files)
-        text += FileLine(file.Input, file.Output);
+        text += FileLine(file);
+    for (const std::string& path : batch.Walking)
+        text += Line({"walk", Whole(path)});
     for (std::size_t i = 0; i < batch.Files.size(); ++i)
         text += StateLines(static_cast<std::int32_t>(i), batch.Files[i]);
     return text;
@@ -455,7 +475,8 @@ std::optional<TRecordedBatch> ReadRecordText(std::string_view text) {
             break;
         ++lineNumber;
         if (lineNumber == 1) {
-            if (*fields != std::vector<std::string>{std::string(kMagic), std::string(kVersion)})
+            if (fields->size() != 2 || (*fields)[0] != kMagic ||
+                ((*fields)[1] != kVersion && (*fields)[1] != kFirstVersion))
                 return std::nullopt;
             continue;
         }
@@ -534,12 +555,25 @@ void TBatchRecord::Append(const std::string& line, bool sync) {
     }
 }
 
-void TBatchRecord::Added(const std::vector<std::pair<std::string, std::string>>& files) {
+void TBatchRecord::Added(const std::vector<TRecordedFile>& files, bool found) {
     std::string lines;
-    for (const auto& [input, output] : files)
-        lines += FileLine(input, output);
+    for (const TRecordedFile& file : files)
+        lines += FileLine(file);
+    if (!lines.empty())
+        Append(lines, !found);
+}
+
+void TBatchRecord::Walking(const std::vector<std::string>& paths) {
+    std::string lines;
+    for (const std::string& path : paths)
+        lines += Line({"walk", Whole(path)});
     if (!lines.empty())
         Append(lines, true);
+}
+
+void TBatchRecord::WalkEnded() {
+    // Not flushed: lost, the walk is made again and finds nothing new.
+    Append(Line({"found"}), false);
 }
 
 void TBatchRecord::Naming(std::int32_t index, const std::string& partial) {
@@ -614,9 +648,18 @@ std::vector<TRecordedFile> TOrphanedBatch::ToConvert() const {
             break;
         }
         if (convert)
-            files.push_back({.Input = file.Input, .Output = file.Output});
+            files.push_back({.Input = file.Input, .Output = file.Output, .Place = file.Place});
     }
     return files;
+}
+
+std::vector<std::string> TOrphanedBatch::NotToTake() const {
+    std::vector<std::string> paths = batch_.Taken;
+    for (const TRecordedFile& file : batch_.Files) {
+        paths.push_back(file.Input);
+        paths.push_back(file.Output);
+    }
+    return paths;
 }
 
 std::vector<TRecordedFile> TOrphanedBatch::FailedForGood() const {
@@ -683,8 +726,10 @@ std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folderPath) {
         if (!batch) {
             // A record of another version is left to that version; a damaged one goes.
             const std::string magic = std::string(kMagic) + "\t";
-            const bool otherVersion = text && text->rfind(magic, 0) == 0 &&
-                                      text->rfind(magic + std::string(kVersion) + "\t", 0) != 0;
+            const bool otherVersion =
+                text && text->rfind(magic, 0) == 0 &&
+                text->rfind(magic + std::string(kVersion) + "\t", 0) != 0 &&
+                text->rfind(magic + std::string(kFirstVersion) + "\t", 0) != 0;
             if (text && !otherVersion)
                 ::unlink(path.c_str());
             ::close(fd);
@@ -710,7 +755,8 @@ std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folderPath) {
 
 std::optional<TOrphanedBatch> TakeOrphanedBatch(const std::string& folder) {
     for (TOrphanedBatch& orphan : FindOrphanedBatches(folder)) {
-        if (!orphan.ToConvert().empty())
+        // A walk not ended has files still to find.
+        if (!orphan.ToConvert().empty() || !orphan.Batch().Walking.empty())
             return std::move(orphan);
         orphan.Forget();
     }

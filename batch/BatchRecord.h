@@ -10,9 +10,14 @@
 // end, one line for each change; every line ends with a checksum, so a line cut short by a crash
 // or a power cut (or bytes a file system left behind it) is known and left out: the record reads
 // as it stood before that line. The lines that must outlast a power cut (the name of a partial
-// output about to be made, files added) are flushed to disk before the batch goes on; the others
-// (the file a partial output is, converted, failed) are written without waiting for the disk:
-// after a power cut that loses one, the file is converted again, as it was.
+// output about to be made, files and folders added) are flushed to disk before the batch goes on;
+// the others (the file a partial output is, converted, failed, the files a walk found and its
+// end) are written without waiting for the disk: after a power cut that loses one, the file is
+// converted again, or the walk made again, as it was.
+//
+// The folders of a batch are recorded as they are handed to its walk, and the walk's end once it
+// has found everything: a batch interrupted while still finding files walks them again when it
+// is taken up, and takes only what its record does not hold yet.
 //
 // The running batch holds a lock on its record (flock), which the kernel lets go when the
 // process ends, however it ends: a record whose lock can be taken belongs to no running batch,
@@ -44,6 +49,9 @@ enum class TFileState : std::uint8_t { Waiting, Converting, Converted, Failed };
 struct TRecordedFile {
     std::string Input;
     std::string Output;
+    // Where the output lies under the output folder, for a file found in a folder
+    // (TFoundFile::Place); "" for a file given by itself.
+    std::string Place = {};
     TFileState State = TFileState::Waiting;
     std::string Partial = {};                       // Converting: the partial output's path
     std::optional<std::uint64_t> PartialInode = {}; // Converting: once the partial output was made
@@ -55,6 +63,12 @@ struct TRecordedFile {
 struct TRecordedBatch {
     TSettings Settings;
     std::vector<TRecordedFile> Files;
+    // The paths (folders, and the files given after them) whose walk had not ended: taken up,
+    // the batch walks them again and takes what it finds that is not Files or Taken.
+    std::vector<std::string> Walking = {};
+    // Inputs and outputs of files an earlier run of the batch handled and that are no longer
+    // among Files (converted before it was taken up): a new walk never takes them.
+    std::vector<std::string> Taken = {};
 
     friend bool operator==(const TRecordedBatch&, const TRecordedBatch&) = default;
 };
@@ -83,8 +97,14 @@ public:
     bool Active() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
 
-    // Files added at the end of the batch (input, output each).
-    void Added(const std::vector<std::pair<std::string, std::string>>& files);
+    // Files added at the end of the batch (input, output, and the place of a file found in a
+    // folder). found: they came from a walk that the record names, which finds them again after
+    // a power cut that lost them, so they are written without waiting for the disk.
+    void Added(const std::vector<TRecordedFile>& files, bool found = false);
+    // Paths handed to the walk of the batch, whose files are found from now on.
+    void Walking(const std::vector<std::string>& paths);
+    // The walk has found all there was.
+    void WalkEnded();
     // The file at index is about to make its partial output at partial.
     void Naming(std::int32_t index, const std::string& partial);
     // The partial output of the file at index was made: the file it is.
@@ -117,6 +137,9 @@ public:
     // or the latest write into a partial output it names.
     std::int64_t InterruptedAt() const { return interruptedAt_; }
 
+    // Paths not to take again in a new walk of the batch: Taken, and the input and output of
+    // each of its files.
+    std::vector<std::string> NotToTake() const;
     // The files not converted, in order, as the batch had them (state Waiting): those waiting,
     // those that were converting (their partial outputs are to go; one that already had the
     // output's name counts as converted), and those that failed for a reason that may have
@@ -152,9 +175,9 @@ private:
 // damaged one, and a half-made one left by a crash, is removed.
 std::vector<TOrphanedBatch> FindOrphanedBatches(const std::string& folder);
 
-// The oldest orphaned record in folder that has files to convert, held; the orphaned records
-// with none (every file converted or failed for good) are forgotten on the way, and the later
-// ones are let go for a later start (or another instance) to offer.
+// The oldest orphaned record in folder that has files to convert (or a walk not ended), held; the
+// orphaned records with none (every file converted or failed for good) are forgotten on the way,
+// and the later ones are let go for a later start (or another instance) to offer.
 std::optional<TOrphanedBatch> TakeOrphanedBatch(const std::string& folder);
 
 } // namespace kestrine

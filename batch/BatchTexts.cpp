@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -94,6 +96,16 @@ std::string Head(const TFailure& failure) {
         return Std(QCoreApplication::translate("kestrine::BatchTexts",
                                                "The output folder cannot be written."));
     case OutputFolderMissing:
+        // The folder of an output in a tree, made as the file starts.
+        if (!failure.subject.empty()) {
+            //: %1 is the folder's path.
+            std::string text = Std(QCoreApplication::translate("kestrine::BatchTexts",
+                                                               "The folder %1 could not be made."));
+            // The path goes in as its bytes, whatever their encoding.
+            if (const auto at = text.find("%1"); at != std::string::npos)
+                text.replace(at, 2, failure.subject);
+            return text;
+        }
         return Std(QCoreApplication::translate("kestrine::BatchTexts",
                                                "The output folder does not exist."));
     case OutputNotCreated:
@@ -291,10 +303,62 @@ std::string SummaryText(std::int32_t converted, std::size_t failed) {
             .arg(done));
 }
 
-std::string BatchWhy(std::size_t files) {
+std::string BatchWhy(std::size_t files, bool finding) {
+    if (finding)
+        return Std(QCoreApplication::translate("kestrine::BatchTexts", "Converting files"));
     const int count = static_cast<int>(files);
     return Std(QCoreApplication::translate("kestrine::BatchTexts", "Converting %n file(s)", nullptr,
                                            count));
+}
+
+std::string LeftOutText(std::int64_t count) {
+    if (count <= 0)
+        return {};
+    const int files = static_cast<int>(std::min<std::int64_t>(count, INT_MAX));
+    return QCoreApplication::translate("kestrine::BatchTexts",
+                                       "%n file(s) that are not video or audio were left out.",
+                                       nullptr, files)
+        .toStdString();
+}
+
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders, std::size_t longest) {
+    std::string text;
+    for (const TUnreadableFolder& folder : folders) {
+        std::string path = folder.Path;
+        if (longest > 0 && path.size() > longest) {
+            // Cut in the middle, at the start of a UTF-8 character on either side.
+            std::size_t head = longest / 2;
+            std::size_t tail = path.size() - (longest - head);
+            while (head > 0 && (static_cast<unsigned char>(path[head]) & 0xC0) == 0x80)
+                --head;
+            while (tail < path.size() && (static_cast<unsigned char>(path[tail]) & 0xC0) == 0x80)
+                ++tail;
+            path = path.substr(0, head) + "\u2026" + path.substr(tail);
+        }
+        // The path goes in as its bytes, whatever their encoding.
+        std::string line =
+            //: %1 is the folder's path, %2 the system's reason.
+            QCoreApplication::translate("kestrine::BatchTexts",
+                                        "The folder %1 could not be read (%2).")
+                .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(folder.Error)))
+                .toStdString();
+        if (const std::size_t at = line.find("%1"); at != std::string::npos)
+            line.replace(at, 2, path);
+        AddLine(text, line);
+    }
+    return text;
+}
+
+std::string NoMediaFoundText() {
+    return QCoreApplication::translate("kestrine::BatchTexts", "No video or audio file was found.")
+        .toStdString();
+}
+
+std::string FindingText(std::int64_t found) {
+    const int files = static_cast<int>(std::min<std::int64_t>(found, INT_MAX));
+    return QCoreApplication::translate("kestrine::BatchTexts", "Finding files: %n found", nullptr,
+                                       files)
+        .toStdString();
 }
 
 namespace {
@@ -305,7 +369,15 @@ QString When(std::int64_t when) {
 
 } // namespace
 
-std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
+std::string InterruptedQuestion(std::size_t files, std::int64_t when, bool finding) {
+    if (finding)
+        //: %1 is the date and time of the interruption, in the user's short form.
+        return QCoreApplication::translate("kestrine::BatchTexts",
+                                           "A batch that was interrupted on %1 while it was "
+                                           "still finding the files in its folders did not "
+                                           "convert them all. Convert the rest now?")
+            .arg(When(when))
+            .toStdString();
     const int count = static_cast<int>(files);
     //: %1 is the date and time of the interruption, in the user's short form.
     return QCoreApplication::translate("kestrine::BatchTexts",
@@ -316,7 +388,16 @@ std::string InterruptedQuestion(std::size_t files, std::int64_t when) {
         .toStdString();
 }
 
-std::string InterruptedCliLine(std::size_t files, std::int64_t when) {
+std::string InterruptedCliLine(std::size_t files, std::int64_t when, bool finding) {
+    if (finding)
+        //: %1 is the date and time of the interruption; the command is typed as it stands.
+        return QCoreApplication::translate("kestrine::BatchTexts",
+                                           "a batch that was interrupted on %1 while it was "
+                                           "still finding the files in its folders did not "
+                                           "convert them all; \"kestrine-cli --resume\" "
+                                           "converts the rest.")
+            .arg(When(when))
+            .toStdString();
     const int count = static_cast<int>(files);
     //: %1 is the date and time of the interruption; the command is typed as it stands.
     return QCoreApplication::translate("kestrine::BatchTexts",

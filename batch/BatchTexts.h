@@ -7,6 +7,7 @@
 // the application, platform/Translations.h), as UTF-8; FFmpeg's own lines stay as FFmpeg wrote
 // them.
 
+#include "batch/FolderWalk.h"
 #include "engine/BatchQueue.h"
 #include "engine/Failure.h"
 
@@ -52,14 +53,27 @@ std::string FailedMessage(std::string_view failedList);
 // What a batch came to: "3 files converted, 1 failed", "1 file converted".
 std::string SummaryText(std::int32_t converted, std::size_t failed);
 
-// What the computer is kept awake for, as the desktop shows it: "Converting 3 files".
-std::string BatchWhy(std::size_t files);
+// What the computer is kept awake for, as the desktop shows it: "Converting 3 files";
+// "Converting files" while the files are still being found in folders (their count not known).
+std::string BatchWhy(std::size_t files, bool finding = false);
+
+// What the folders of a batch left out: "12 files that are not video or audio were left out.";
+// "" for none.
+std::string LeftOutText(std::int64_t count);
+// One line for each folder that could not be read, with the reason; "" for none. A path longer
+// than longest bytes (0: no limit) is cut in the middle, with an ellipsis.
+std::string UnreadableText(const std::vector<TUnreadableFolder>& folders, std::size_t longest = 0);
+// After a batch whose folders held no video or audio file.
+std::string NoMediaFoundText();
+// While the folders of a batch are searched: "Finding files: 120 found".
+std::string FindingText(std::int64_t found);
 
 // The question the desktop program asks at its start about a batch that was interrupted (files:
-// those not converted; when: seconds since the epoch, told in the user's locale).
-std::string InterruptedQuestion(std::size_t files, std::int64_t when);
+// those not converted; when: seconds since the epoch, told in the user's locale; finding: it was
+// still finding the files in its folders, so how many are left is not known).
+std::string InterruptedQuestion(std::size_t files, std::int64_t when, bool finding = false);
 // What kestrine-cli says at its start about an interrupted batch of its own.
-std::string InterruptedCliLine(std::size_t files, std::int64_t when);
+std::string InterruptedCliLine(std::size_t files, std::int64_t when, bool finding = false);
 
 // The batch runs without its record (error: the system's error number): it cannot be taken up
 // after a crash.

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
             setup.quick = true;
         } else if (arg == "--only" && i + 1 < argc) {
             for (const char* p = argv[++i]; *p != '\0'; ++p) {
-                if (*p >= '1' && *p <= '7')
+                if (*p >= '1' && *p <= '8')
                     only.insert(*p - '0');
             }
         } else if (arg == "--ffmpeg" && i + 1 < argc) {
@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
         {5, "main window start-up and the FFmpeg probe", bench::StartupFigure},
         {6, "reading an input before its command", bench::InputFigure},
         {7, "a batch on every core", bench::ParallelFigure},
+        {8, "finding the files of a folder", bench::FolderFigure},
     };
     bench::Table table;
     for (const auto& figure : figures) {

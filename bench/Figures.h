@@ -29,6 +29,7 @@ void FloodFigure(const Setup& setup, Table& table);    // 4: output flood
 void StartupFigure(const Setup& setup, Table& table);  // 5: main window start, probes
 void InputFigure(const Setup& setup, Table& table);    // 6: reading an input
 void ParallelFigure(const Setup& setup, Table& table); // 7: a batch on every core
+void FolderFigure(const Setup& setup, Table& table);   // 8: finding the files of a folder
 
 // What an engine that runs the stamp_exit child is made with: the arguments as they are, and
 // what the child prints kept in printed.

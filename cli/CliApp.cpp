@@ -7,6 +7,7 @@
 #include "batch/BatchController.h"
 #include "batch/BatchRecord.h"
 #include "batch/BatchTexts.h"
+#include "batch/FolderWalk.h"
 #include "engine/BatchQueue.h"
 #include "engine/BatchRunner.h"
 #include "engine/CommandLine.h"
@@ -44,6 +45,16 @@ std::string Std(const QString& text) {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Each line of text on standard error, as kestrine-cli says things there.
+void TellLines(std::ostream& err, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        err << "kestrine-cli: " << text.substr(start, end - start) << '\n';
+        start = end + 1;
+    }
 }
 
 std::string Lowered(std::string text) {
@@ -147,6 +158,13 @@ private:
                                   << StartErrorText(failure) << '\n';
                              batch_.Acknowledge();
                          });
+        // While folders are searched and nothing converts yet, the line says how many were found.
+        QObject::connect(&batch_, &TBatchController::FilesAdded, &context_, [this] {
+            if (terminal_ && batch_.Finding() && batch_.Converting().empty()) {
+                out_ << '\r' << FindingText(batch_.Queue().Count()) << "\x1b[K" << std::flush;
+                lineOpen_ = true;
+            }
+        });
         QObject::connect(&batch_, &TBatchController::Ended, &context_,
                          [this](TBatchEnd how) { Ended(how); });
         QObject::connect(&batch_, &TBatchController::RecordFailed, &context_, [this](int error) {
@@ -298,11 +316,23 @@ private:
                 err_ << "kestrine-cli: "
                      << Std(QCoreApplication::translate("kestrine::cli", "stopped")) << '\n';
         }
+        if (lineOpen_ && stoppedBy_ == 0 && batch_.Queue().Count() == 0) {
+            out_ << std::endl;
+            lineOpen_ = false;
+        }
+        // Of folders: one that could not be read counts as a failure; the files left out for not
+        // being video or audio are counted, and a folder that gave nothing says so.
+        const std::string unreadable = UnreadableText(batch_.Unreadable());
         exitCode_ = how != TBatchEnd::ByItself && stoppedBy_ != 0 ? kExitSignalBase + stoppedBy_
-                    : batch_.Queue().FailedList.empty()           ? kExitOk
-                                                                  : kExitSomeFailed;
+                    : batch_.Queue().FailedList.empty() && unreadable.empty() ? kExitOk
+                                                                              : kExitSomeFailed;
         if (const std::string failed = FailedMessage(batch_.Queue().FailedList); !failed.empty())
             out_ << failed << std::endl;
+        TellLines(err_, unreadable);
+        if (const std::string leftOut = LeftOutText(batch_.LeftOut()); !leftOut.empty())
+            err_ << "kestrine-cli: " << leftOut << '\n';
+        if (stoppedBy_ == 0 && batch_.Queue().Count() == 0)
+            err_ << "kestrine-cli: " << NoMediaFoundText() << '\n';
     }
 
     std::string Countdown(int left) const {
@@ -373,11 +403,21 @@ bool SetUpIsSound(const ConvertOptions& options, std::ostream& err) {
     return true;
 }
 
-TBatchQueue QueueOf(const ConvertOptions& options) {
-    TBatchQueue queue(options.files);
+TBatchQueue QueueOf(const ConvertOptions& options, std::ostream& err) {
+    TBatchQueue queue;
     queue.Ext = GetProfileExt(options.profile);
     queue.SameAsInput = options.sameAsInput;
     queue.OutputFolder = options.outputDir.value_or("");
+    // The folders are searched whole at once: nothing runs meanwhile.
+    TFolderWalk walk(queue.Ext, queue.SameAsInput, queue.OutputFolder);
+    walk.Add(options.files);
+    while (!walk.Done()) {
+        for (TFoundFile& file : walk.Step(std::chrono::seconds(1))) {
+            queue.Files.push_back(std::move(file.Path));
+            queue.Places.push_back(std::move(file.Place));
+        }
+    }
+    TellLines(err, UnreadableText(walk.Unreadable()));
     return queue;
 }
 
@@ -386,12 +426,12 @@ TBatchQueue QueueOf(const ConvertOptions& options) {
 int PrintCommands(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
     if (!SetUpIsSound(options, err))
         return kExitUsage;
-    TBatchQueue queue = QueueOf(options);
+    TBatchQueue queue = QueueOf(options, err);
     const TConvertProcess engine;
     int code = kExitOk;
     for (; !queue.Finished(); queue.MoveNext()) {
         const TConvertJob job =
-            JobOf(options, queue.CurrentInput(), queue.CurrentOutput(), nullptr);
+            JobOf(options, queue.CurrentInput(), queue.OutputAt(queue.Index), nullptr);
         if (const TFailure refusal = RefusalOf(job.InputFile, job.OutputFile); refusal.Failed()) {
             err << "kestrine-cli: " << ExtractFileName(job.InputFile) << ": " << ReasonText(refusal)
                 << '\n';
@@ -433,7 +473,8 @@ void TellInterrupted(std::ostream& err) {
     if (const std::optional<TOrphanedBatch> interrupted =
             TakeOrphanedBatch(RecordFolder(TRecordOwner::Cli)))
         err << "kestrine-cli: "
-            << InterruptedCliLine(interrupted->ToConvert().size(), interrupted->InterruptedAt())
+            << InterruptedCliLine(interrupted->ToConvert().size(), interrupted->InterruptedAt(),
+                                  !interrupted->Batch().Walking.empty())
             << '\n';
 }
 

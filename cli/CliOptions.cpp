@@ -79,10 +79,13 @@ std::string UsageText() {
         "\n"
         "The files are converted one after another (or up to N at once, started in\n"
         "their order); the names of those that failed are printed at the end, in the\n"
-        "order given. Exit status: 0 all converted, 1 some failed, 2 a usage or\n"
-        "set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or\n"
-        "SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that\n"
-        "ended by itself is not kept.\n"));
+        "order given. A FOLDER gives the video and audio files under it, in the order\n"
+        "of a file manager; each output goes to the same place under DIR/FOLDER (or\n"
+        "beside its input), and the files left out are counted on standard error.\n"
+        "Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130\n"
+        "stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is\n"
+        "kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not\n"
+        "kept.\n"));
 }
 
 std::optional<int> ParseJobs(std::string_view value) {

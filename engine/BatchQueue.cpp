@@ -20,7 +20,15 @@ std::string TBatchQueue::OutputPath(std::string_view input) const {
 
 std::string TBatchQueue::OutputAt(std::int32_t index) const {
     const auto at = static_cast<std::size_t>(index);
-    return at < Outputs.size() ? Outputs[at] : OutputPath(Files.at(at));
+    if (at < Outputs.size() && !Outputs[at].empty())
+        return Outputs[at];
+    const std::string& input = Files.at(at);
+    const std::string_view place = PlaceOf(index);
+    if (place.empty())
+        return OutputPath(input);
+    if (SameAsInput)
+        return ExtractFilePath(input) + ExtractFileName(place);
+    return IncludeTrailingPathDelimiter(OutputFolder) + std::string(place);
 }
 
 std::string TBatchQueue::Counter() const {
@@ -98,6 +106,14 @@ void TBatchQueue::Append(std::vector<std::string> files) {
                  std::make_move_iterator(files.end()));
 }
 
+void TBatchQueue::Append(std::vector<std::string> files, std::vector<std::string> places) {
+    Places.resize(Files.size());
+    places.resize(files.size());
+    Append(std::move(files));
+    Places.insert(Places.end(), std::make_move_iterator(places.begin()),
+                  std::make_move_iterator(places.end()));
+}
+
 double TBatchQueue::Progress(std::int32_t percent) const {
     if (Count() == 0)
         return 0;
@@ -158,6 +174,14 @@ std::vector<std::string> TBatchQueue::RetryFiles() const {
         if (failure.MayPass())
             files.push_back(failure.Path);
     return files;
+}
+
+std::vector<std::string> TBatchQueue::RetryPlaces() const {
+    std::vector<std::string> places;
+    for (std::size_t i = 0; i < Failures.size(); ++i)
+        if (Failures[i].MayPass())
+            places.emplace_back(PlaceOf(failedIndex_[i]));
+    return places;
 }
 
 } // namespace kestrine

@@ -42,8 +42,15 @@ public:
 
     std::vector<std::string> Files; // full input paths, in the order given
     // The outputs the batch was given for its first files (a batch taken up after an
-    // interruption keeps those it had); the others follow the rule below.
+    // interruption keeps those it had); "" or none for the others, whose output follows their
+    // place or the rule below.
     std::vector<std::string> Outputs;
+    // The place of each file's output under the output folder, with its extension, for a file
+    // found in a folder (`Music/Album/01.mp3`); "" for a file given by itself. Shorter than Files
+    // when no file came from a folder.
+    std::vector<std::string> Places;
+    // More files are being found: the batch is not over when it has handled those it has.
+    bool Finding = false;
     // The file in work; in a batch of several at once, how many files have been handled.
     std::int32_t Index = 0;
     std::string Ext; // output extension with its dot
@@ -67,8 +74,14 @@ public:
     const std::string& CurrentInput() const { return Files.at(static_cast<std::size_t>(Index)); }
     std::string CurrentOutput() const { return OutputAt(Index); }
     std::string OutputPath(std::string_view input) const;
-    // The output of the file at index: the one it was given, else by the rule.
+    // The output of the file at index: the one it was given; else in its place under the output
+    // folder (or beside it) for a file found in a folder; else as OutputPath.
     std::string OutputAt(std::int32_t index) const;
+    // The place of the file at index ("" for a file given by itself).
+    std::string_view PlaceOf(std::int32_t index) const {
+        const auto at = static_cast<std::size_t>(index);
+        return at < Places.size() ? std::string_view(Places[at]) : std::string_view();
+    }
 
     // "(2/5)" for the second of five files.
     std::string Counter() const;
@@ -95,11 +108,15 @@ public:
     bool MoveNext();
     // Adds files at the end of the batch; the counter's total grows with them.
     void Append(std::vector<std::string> files);
+    // The same for files found in folders, each with its place ("" for none).
+    void Append(std::vector<std::string> files, std::vector<std::string> places);
     // How much of the whole batch is done, 0 to 1, while the current file is at percent.
     double Progress(std::int32_t percent) const;
 
     // The failed files whose failure may pass (MayPass), in order: what "Retry" converts.
     std::vector<std::string> RetryFiles() const;
+    // The place of each of them ("" for a file given by itself), in the same order.
+    std::vector<std::string> RetryPlaces() const;
 
 private:
     std::vector<std::int32_t> failedIndex_; // the input index of each of Failures

@@ -1,6 +1,8 @@
 #include "engine/BatchRunner.h"
 
+#include "base/Paths.h"
 #include "platform/FileInUse.h"
+#include "platform/Folders.h"
 
 #include <algorithm>
 #include <sched.h>
@@ -127,7 +129,7 @@ void TBatchRunner::Pump() {
 }
 
 void TBatchRunner::EndIfDone() {
-    if (over_ || held_ || asking_ || next_ < queue_.Count())
+    if (over_ || held_ || asking_ || next_ < queue_.Count() || queue_.Finding)
         return;
     if (std::any_of(slots_.begin(), slots_.end(),
                     [](const auto& slot) { return slot->index >= 0; }))
@@ -161,6 +163,17 @@ bool TBatchRunner::StartNext() {
     if (refusal.Failed() && refusal.kind != TFailureKind::OutputIsInput) {
         RecordFailure(index, refusal);
         return true;
+    }
+    // A file found in a folder goes to the same place under the output folder; its folders are
+    // made as it starts, and one that cannot be made fails the file with the reason.
+    if (!refusal.Failed() && !queue_.SameAsInput && !queue_.PlaceOf(index).empty()) {
+        std::string folder = ExtractFilePath(output);
+        if (const int error = platform::MakeFolders(folder); error != 0) {
+            RecordFailure(index, {.kind = TFailureKind::OutputFolderMissing,
+                                  .subject = std::move(folder),
+                                  .error = error});
+            return true;
+        }
     }
     slot.index = index;
     slot.output = std::move(output);

@@ -40,7 +40,7 @@ enum class TFailureKind : std::uint8_t {
     // Where the output goes.
     DiskFull,            // error: errno when we saw it
     FolderNotWritable,   // error: errno when we saw it
-    OutputFolderMissing, // error: errno
+    OutputFolderMissing, // error: errno; subject: the folder, when one could not be made
     OutputNotCreated,    // error: errno
     OutputAppeared,      // a file of the output's name appeared meanwhile; it was kept
     OutputNotRenamed,    // error: errno

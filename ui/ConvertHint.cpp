@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/DesktopNotify.h"
 #include "ui/Messages.h"
+#include "ui/StopOnSignal.h"
 #include "ui/Style.h"
 
 #include "ui_ConvertHint.h"
@@ -47,6 +48,7 @@ TfrmConvert::TfrmConvert(QWidget* owner, TBatchController& batch)
             ShowWhole();
     });
     connect(&batch_, &TBatchController::FilesAdded, this, [this] {
+        ShowFinding();
         if (batch_.Jobs() > 1)
             ShowWhole();
         else if (!batch_.Queue().Finished())
@@ -81,6 +83,14 @@ void TfrmConvert::ShowName(const QString& name) {
     ui->lConvertName->setToolTip(Qt::mightBeRichText(name)
                                      ? QStringLiteral("<span>%1</span>").arg(name.toHtmlEscaped())
                                      : name);
+}
+
+void TfrmConvert::ShowFinding() {
+    // While the folders of the batch are searched, the frame says so and how many were found.
+    if (convertingTitle_.isEmpty())
+        convertingTitle_ = ui->GroupBox2->title();
+    ui->GroupBox2->setTitle(batch_.Finding() ? ToQt(FindingText(batch_.Queue().Count()))
+                                             : convertingTitle_);
 }
 
 void TfrmConvert::ShowCounter() {
@@ -156,7 +166,11 @@ void TfrmConvert::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    batch_.Stop();
+    // Closed by a logout, the batch is offered again at the next start.
+    if (SessionEnding())
+        batch_.Interrupt();
+    else
+        batch_.Stop();
     if (taskbarPercent_ >= 0)
         platform::SetTaskbarProgress(0, false);
 }

@@ -56,6 +56,7 @@ private:
     void ShowWhole();
     // The caption with the counter of one file at a time: "Kestrine with FFmpeg (2/5)".
     void ShowCounter();
+    void ShowFinding();
     // The batch's progress on the taskbar entry, sent when its whole percent changes.
     void ShowBatchProgress();
     void ShowName(const QString& name);
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Ui::TfrmConvert> ui;
     TBatchController& batch_;
     bool closed_ = false;
+    QString convertingTitle_; // the frame's own title, shown once the finding is over
     int taskbarPercent_ = -1;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/ManualConvert.h"
 #include "ui/Messages.h"
 #include "ui/SettingsStore.h"
+#include "ui/StopOnSignal.h"
 #include "ui/Style.h"
 #include "ui/Useanother.h"
 #include "ui/WhenDone.h"
@@ -168,6 +169,10 @@ void TfrmMain::BuildAdvancedMenu() {
     auto addSeparator = [this](const char* name) {
         suiPopupMenu1->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
+    miConvertFolder = suiPopupMenu1->addAction(tr("Convert a &folder..."));
+    miConvertFolder->setObjectName(QStringLiteral("miConvertFolder"));
+    connect(miConvertFolder, &QAction::triggered, this, &TfrmMain::miConvertFolderClick);
+    addSeparator("N5");
     addItem("Homepage1", tr("&Home Page"), &TfrmMain::Homepage1Click);
     addSeparator("N1");
     UseanotherFFMpeg1 =
@@ -292,7 +297,11 @@ void TfrmMain::FormClose() {
     } catch (const Exception& error) {
         qWarning("%s", error.what());
     }
-    StopBatch();
+    // Closed by a logout, the batch is offered again at the next start.
+    if (SessionEnding())
+        InterruptBatch();
+    else
+        StopBatch();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

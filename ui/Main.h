@@ -89,11 +89,13 @@ public:
     QPoint ProfileMenuPoint() const;
 
     // Converts files as if they had been picked in the file dialog of "Convert...": the same
-    // checks, progress window and end message. A folder among them gives the regular files directly
-    // in it, sorted by name. During a batch they are added at its end; while another modal window
-    // is open, or "Convert..." is asking for files, they wait until the main window is free.
-    // Always starts from the event loop, never inside the caller.
-    void ConvertFiles(std::vector<std::string> paths);
+    // checks, progress window and end message. A folder among them gives the video and audio
+    // files under it, each output in its place under the output folder (batch/FolderWalk.h).
+    // During a batch they are added at its end; while another modal window is open, or
+    // "Convert..." is asking for files, they wait until the main window is free. Always starts
+    // from the event loop, never inside the caller. places: the place of each file's output, for
+    // files found in a folder before (a retry); none for the others.
+    void ConvertFiles(std::vector<std::string> paths, std::vector<std::string> places = {});
 
     // "When the batch ends" of the Advanced menu: for this run only, never saved.
     platform::PowerAction WhenDone() const { return batch_.WhenDone(); }
@@ -108,6 +110,8 @@ public:
 
 public slots:
     void bConvertClick();
+    // The Advanced menu's "Convert a folder...": as "Convert...", with a folder chosen.
+    void miConvertFolderClick();
     void bBrowserClick();
     void bShowFilesClick();
     void bExitClick();
@@ -158,7 +162,7 @@ private:
     // the chosen FFmpeg. False, after saying why, when the batch cannot start.
     bool ConvertChecks();
     // Starts the batch of files, shown in a progress window.
-    void RunBatch(std::vector<std::string> files);
+    void RunBatch(std::vector<std::string> files, std::vector<std::string> places = {});
     // Takes up an interrupted batch, shown in a progress window as any.
     void ResumeBatch(TOrphanedBatch interrupted);
     // A setting was changed by the user: written at once, as well as at the close.
@@ -166,7 +170,7 @@ private:
     // What the main window shows of the batches.
     void ConnectBatch();
     // The batch has ended: the progress window goes, the end message (with "Retry") comes.
-    void BatchEnded();
+    void BatchEnded(TBatchEnd how);
     // After a batch that ended by itself: the countdown, in front of the end message.
     void CountdownStarted(platform::PowerAction action, int seconds);
     // Starts the files waiting, unless the main window is not free yet: then they start when it
@@ -185,6 +189,7 @@ private:
     QAction* Action1 = nullptr;
     QMenu* suiPopupMenu1 = nullptr;
     QAction* UseanotherFFMpeg1 = nullptr;
+    QAction* miConvertFolder = nullptr;
 
     // The profile text, in English as the settings store it; fpType shows it in the user's
     // language.
@@ -209,6 +214,7 @@ private:
     bool inConvertFlow_ = false;
     // Files that came while the window was not free, and whether their start is on its way.
     std::vector<std::string> pendingFiles_;
+    std::vector<std::string> pendingPlaces_; // the place of each, "" for none
     bool pendingQueued_ = false;
     // Says that a batch has ended when the user was elsewhere.
     platform::DesktopNotifier* notifier_ = nullptr;

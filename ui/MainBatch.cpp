@@ -11,6 +11,7 @@
 #include "platform/DesktopNotify.h"
 #include "platform/FileDialog.h"
 #include "platform/FileInUse.h"
+#include "platform/FolderDialog.h"
 #include "platform/StopSignals.h"
 #include "ui/ConvertHint.h"
 #include "ui/Global.h"
@@ -26,9 +27,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 namespace kestrine {
 
 namespace {
@@ -45,31 +44,6 @@ private:
     bool& flag_;
     bool before_;
 };
-
-// Paths as the batch takes them: a folder gives the regular files directly in it, sorted by
-// name; anything else stays as it is (a missing file fails in the batch with its reason).
-std::vector<std::string> ExpandFolders(const std::vector<std::string>& paths) {
-    std::vector<std::string> files;
-    for (const std::string& path : paths) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(path, error)) {
-            files.push_back(path);
-            continue;
-        }
-        std::vector<std::string> inside;
-        for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
-             it.increment(error)) {
-            std::error_code kind;
-            if (it->is_regular_file(kind))
-                inside.push_back(it->path().string());
-        }
-        std::sort(inside.begin(), inside.end(), [](const std::string& a, const std::string& b) {
-            return ExtractFileName(a) < ExtractFileName(b);
-        });
-        files.insert(files.end(), inside.begin(), inside.end());
-    }
-    return files;
-}
 
 } // namespace
 
@@ -104,8 +78,10 @@ bool TfrmMain::ConvertChecks() {
     return true;
 }
 
-void TfrmMain::RunBatch(std::vector<std::string> files) {
-    const std::string folder = IncludeTrailingPathDelimiter(ExtractFilePath(files.front()));
+void TfrmMain::RunBatch(std::vector<std::string> files, std::vector<std::string> places) {
+    // A folder given is the one its outputs go beside, and the one to start from next time.
+    const std::string folder = IncludeTrailingPathDelimiter(
+        DirectoryExists(files.front()) ? files.front() : ExtractFilePath(files.front()));
     if (SameInput())
         sameInputDir_ = folder;
     lastInputDir_ = folder;
@@ -114,7 +90,7 @@ void TfrmMain::RunBatch(std::vector<std::string> files) {
     auto* frmConvert = new TfrmConvert(this, batch_);
     frmConvert->setAttribute(Qt::WA_DeleteOnClose);
     frmConvert_ = frmConvert;
-    if (!batch_.Start(std::move(files), Settings())) {
+    if (!batch_.Start(std::move(files), Settings(), std::move(places))) {
         frmConvert->deleteLater();
         return;
     }
@@ -126,8 +102,8 @@ void TfrmMain::KeepRecords(const std::string& folder) {
     std::optional<TOrphanedBatch> found = TakeOrphanedBatch(folder);
     if (!found || closed_)
         return;
-    const QString question =
-        ToQt(InterruptedQuestion(found->ToConvert().size(), found->InterruptedAt()));
+    const QString question = ToQt(InterruptedQuestion(
+        found->ToConvert().size(), found->InterruptedAt(), !found->Batch().Walking.empty()));
     // Held (locked) until the answer: no other instance offers it meanwhile.
     auto held = std::make_shared<TOrphanedBatch>(std::move(*found));
     askingResume_ = true;
@@ -194,35 +170,55 @@ void TfrmMain::ConnectBatch() {
             });
 }
 
-void TfrmMain::BatchEnded() {
+void TfrmMain::BatchEnded(TBatchEnd how) {
     if (frmConvert_)
         frmConvert_->close();
     // The names in the message, and why each failed under "Show Details...", then the notes
     // of the files that converted with some. "Retry" converts again the files whose failure
     // may have passed. Files that all converted, some with notes, get the notes alone.
     const TBatchQueue& queue = batch_.Queue();
-    if (closed_ || (queue.FailedList.empty() && queue.Notes.empty())) {
+    // Of folders: those that could not be read are told in the message, the files left out for
+    // not being video or audio are counted in its details. A folder that gave nothing says so.
+    // In the message a long path is cut in the middle; the details hold it whole.
+    const std::string unreadable = UnreadableText(batch_.Unreadable(), 120);
+    std::string folderDetails = LeftOutText(batch_.LeftOut());
+    if (!unreadable.empty())
+        folderDetails = UnreadableText(batch_.Unreadable()) +
+                        (folderDetails.empty() ? "" : "\n" + folderDetails);
+    const bool foundNothing = queue.Count() == 0 && how == TBatchEnd::ByItself;
+    if (closed_ ||
+        (queue.FailedList.empty() && queue.Notes.empty() && unreadable.empty() && !foundNothing)) {
         StartPendingLater();
         return;
     }
+    auto joined = [](std::string first, const std::string& second) {
+        if (!first.empty() && !second.empty())
+            first += '\n';
+        return first + second;
+    };
     if (queue.FailedList.empty()) {
-        OpenAppMessage(this, PathToQt(NotedMessage(queue.Notes)),
-                       platform::MessageIcon::Information, platform::MessageButtons::Ok,
-                       PathToQt(NotesText(queue.Notes)),
+        const std::string message =
+            joined(foundNothing ? NoMediaFoundText() : NotedMessage(queue.Notes), unreadable);
+        OpenAppMessage(this, PathToQt(message), platform::MessageIcon::Information,
+                       platform::MessageButtons::Ok,
+                       PathToQt(joined(NotesText(queue.Notes), folderDetails)),
                        [this](platform::MessageAnswer) { StartPendingLater(); });
         return;
     }
     std::vector<std::string> retry = queue.RetryFiles();
+    std::vector<std::string> places = queue.RetryPlaces();
     const platform::MessageButtons buttons =
         retry.empty() ? platform::MessageButtons::Ok : platform::MessageButtons::OkRetry;
     std::string details = ReasonsText(queue.Failures);
     if (!queue.Notes.empty())
         details += "\n" + NotesText(queue.Notes);
-    OpenAppMessage(this, PathToQt(FailedMessage(queue.FailedList)),
+    details = joined(details, folderDetails);
+    OpenAppMessage(this, PathToQt(joined(FailedMessage(queue.FailedList), unreadable)),
                    platform::MessageIcon::Information, buttons, PathToQt(details),
-                   [this, retry = std::move(retry)](platform::MessageAnswer answer) mutable {
+                   [this, retry = std::move(retry),
+                    places = std::move(places)](platform::MessageAnswer answer) mutable {
                        if (answer == platform::MessageAnswer::Retry)
-                           ConvertFiles(std::move(retry));
+                           ConvertFiles(std::move(retry), std::move(places));
                        StartPendingLater();
                    });
 }
@@ -255,15 +251,36 @@ void TfrmMain::bConvertClick() {
     StartPendingLater();
 }
 
-void TfrmMain::ConvertFiles(std::vector<std::string> paths) {
-    std::vector<std::string> files = ExpandFolders(paths);
-    if (files.empty() || closed_)
+void TfrmMain::miConvertFolderClick() {
+    ShowingFailures([this] {
+        const FlagScope flow(inConvertFlow_);
+        if (!ConvertChecks())
+            return;
+        platform::FolderRequest request;
+        request.owner = this;
+        request.title = tr("Select a folder to convert");
+        if (DirectoryExists(lastInputDir_))
+            request.startFolder = PathToQt(lastInputDir_);
+        const std::optional<QString> picked = platform::ChooseFolder(request);
+        if (!picked || picked->isEmpty())
+            return;
+        RunBatch({PathFromQt(*picked)});
+    });
+    StartPendingLater();
+}
+
+void TfrmMain::ConvertFiles(std::vector<std::string> paths, std::vector<std::string> places) {
+    if (paths.empty() || closed_)
         return;
+    places.resize(paths.size());
     // The batch under way takes them at its end.
-    if (batch_.AddFiles(files))
+    if (batch_.AddFiles(paths))
         return;
-    pendingFiles_.insert(pendingFiles_.end(), std::make_move_iterator(files.begin()),
-                         std::make_move_iterator(files.end()));
+    pendingFiles_.insert(pendingFiles_.end(), std::make_move_iterator(paths.begin()),
+                         std::make_move_iterator(paths.end()));
+    pendingPlaces_.resize(pendingFiles_.size() - paths.size());
+    pendingPlaces_.insert(pendingPlaces_.end(), std::make_move_iterator(places.begin()),
+                          std::make_move_iterator(places.end()));
     StartPendingLater();
 }
 
@@ -290,12 +307,14 @@ void TfrmMain::StartPending() {
     if (pendingFiles_.empty() || closed_ || Busy())
         return;
     std::vector<std::string> files = std::move(pendingFiles_);
+    std::vector<std::string> places = std::move(pendingPlaces_);
     pendingFiles_.clear();
+    pendingPlaces_.clear();
     // As "Convert...": whatever fails in here ends the start, with its reason in the error box.
-    ShowingFailures([this, &files] {
+    ShowingFailures([this, &files, &places] {
         const FlagScope flow(inConvertFlow_);
         if (ConvertChecks())
-            RunBatch(std::move(files));
+            RunBatch(std::move(files), std::move(places));
     });
     // Files that came while the checks' boxes were up.
     StartPendingLater();

@@ -5,6 +5,7 @@
 #include "ui/Main.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,7 +28,23 @@ void CloseAll(QPointer<TfrmMain> frmMain, int turnsLeft) {
     QCoreApplication::quit();
 }
 
+std::optional<bool> sessionEndingForTest;
+
 } // namespace
+
+bool SessionEnding() {
+    if (sessionEndingForTest)
+        return *sessionEndingForTest;
+#if QT_CONFIG(sessionmanager)
+    if (const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return app->isSavingSession();
+#endif
+    return false;
+}
+
+void SetSessionEndingForTest(std::optional<bool> ending) {
+    sessionEndingForTest = ending;
+}
 
 std::unique_ptr<platform::StopSignals> StopOnSignals(TfrmMain& frmMain) {
     QPointer<TfrmMain> window(&frmMain);

@@ -442,6 +442,48 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Der Stapel konnte nicht aufgezeichnet werden (%1); nach einem Absturz lässt er sich nicht fortsetzen.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>Dateien werden umgewandelt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>%n Datei, die kein Video oder Audio ist, wurde ausgelassen.</numerusform>
+            <numerusform>%n Dateien, die kein Video oder Audio sind, wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Ordner %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>Es wurde keine Video- oder Audiodatei gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Dateien werden gesucht: %n gefunden</numerusform>
+            <numerusform>Dateien werden gesucht: %n gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>Ein am %1 unterbrochener Stapel, der noch die Dateien in seinen Ordnern suchte, hat nicht alle umgewandelt. Den Rest jetzt umwandeln?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>ein am %1 unterbrochener Stapel, der noch die Dateien in seinen Ordnern suchte, hat nicht alle umgewandelt; „kestrine-cli --resume“ wandelt den Rest um.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -979,11 +1021,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>unbekannte Option %1 wird ignoriert</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>%1 wird ausgelassen: Der aktuelle Ordner ist unbekannt</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -993,11 +1044,12 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Aufruf: kestrine [DATEI...]
-Wandelt Video- und Audiodateien mit FFmpeg um. Die genannten Dateien (ein
-Ordner steht für die Dateien darin) werden mit dem gespeicherten Profil in den
-gespeicherten Zielordner umgewandelt, als wären sie nach „Umwandeln...“ gewählt
-worden. Läuft Kestrine auf diesem Bildschirm bereits, bekommt es die Dateien
-übergeben und kommt in den Vordergrund.
+Wandelt Video- und Audiodateien mit FFmpeg um. Die genannten Dateien werden mit
+dem gespeicherten Profil in den gespeicherten Zielordner umgewandelt, als wären
+sie nach „Umwandeln“ gewählt worden; ein Ordner steht für die Video- und
+Audiodateien darunter, jede Ausgabe an derselben Stelle unter dem Zielordner.
+Läuft Kestrine auf diesem Bildschirm bereits, bekommt es die Dateien übergeben
+und kommt in den Vordergrund.
 
   --help      diese Hilfe zeigen und beenden
   --version   die Version zeigen und beenden
@@ -1006,14 +1058,6 @@ worden. Läuft Kestrine auf diesem Bildschirm bereits, bekommt es die Dateien
 Die Optionen von Qt für das Fenstersystem (-platform NAME, -display DISPLAY...)
 werden ebenfalls angenommen.
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>unbekannte Option %1 wird ignoriert</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>%1 wird ausgelassen: Der aktuelle Ordner ist unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1161,14 @@ werden ebenfalls angenommen.
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>&amp;Ordner umwandeln…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>Ordner zum Umwandeln wählen</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1329,10 @@ werden ebenfalls angenommen.
         <translation>kein unterbrochener Stapel zum Fortsetzen.</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume verwendet Profil, Ordner, FFmpeg, Jobs und Dateien des unterbrochenen Stapels</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1320,10 +1376,13 @@ werden ebenfalls angenommen.
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>Aufruf: kestrine-cli --profile TEXT (--output-dir ORDNER | --same-as-input)
@@ -1373,16 +1432,16 @@ ended by itself is not kept.
 
 Die Dateien werden nacheinander umgewandelt (oder bis zu N gleichzeitig, in
 ihrer Reihenfolge gestartet); die Namen der fehlgeschlagenen stehen am Ende, in
-der angegebenen Reihenfolge. Exit-Status: 0 alle umgewandelt, 1 einige
+der angegebenen Reihenfolge. Ein ORDNER steht für die Video- und Audiodateien
+darunter, in der Reihenfolge eines Dateimanagers; jede Ausgabe kommt an
+dieselbe Stelle in einem gleichnamigen Ordner unter dem Zielordner (oder neben
+ihre Eingabe), und die ausgelassenen Dateien werden auf der
+Standardfehlerausgabe gezählt. Exit-Status: 0 alle umgewandelt, 1 einige
 fehlgeschlagen, 2 Aufruf- oder Einrichtungsfehler, 130 durch Strg+C gestoppt,
 143 oder 129 durch SIGTERM oder SIGHUP unterbrochen (der Stapel bleibt für
 --resume erhalten). Ein mit Strg+C gestoppter oder von selbst beendeter Stapel
 wird nicht aufbewahrt.
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume verwendet Profil, Ordner, FFmpeg, Jobs und Dateien des unterbrochenen Stapels</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,20 @@
             <numerusform>%n files of a batch that was interrupted on %1 were not converted; &quot;kestrine-cli --resume&quot; converts them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>%n file that is not video or audio was left out.</numerusform>
+            <numerusform>%n files that are not video or audio were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Finding files: %n found</numerusform>
+            <numerusform>Finding files: %n found</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrine::TfrmWhenDone</name>

@@ -442,6 +442,48 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo registrar el lote (%1); tras un fallo no se podrá reanudar.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>Convirtiendo archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>Se omitió %n archivo que no es de vídeo ni de audio.</numerusform>
+            <numerusform>Se omitieron %n archivos que no son de vídeo ni de audio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo leer la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>No se encontró ningún archivo de vídeo ni de audio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Buscando archivos: %n encontrado</numerusform>
+            <numerusform>Buscando archivos: %n encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>Un lote interrumpido el %1 mientras aún buscaba los archivos de sus carpetas no los convirtió todos. ¿Convertir el resto ahora?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>un lote interrumpido el %1 mientras aún buscaba los archivos de sus carpetas no los convirtió todos; «kestrine-cli --resume» convierte el resto.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -979,11 +1021,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>se ignora la opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>se omite %1: se desconoce la carpeta actual</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -993,11 +1044,12 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine [ARCHIVO...]
-Convierte archivos de vídeo y audio con FFmpeg. Los archivos indicados (una
-carpeta vale por los archivos que contiene) se convierten con el perfil
-guardado en la carpeta de salida guardada, como si se hubieran elegido tras
-«Convertir…». Si Kestrine ya se está ejecutando en esta pantalla, recibe los
-archivos y pasa al primer plano.
+Convierte archivos de vídeo y audio con FFmpeg. Los archivos indicados se
+convierten con el perfil guardado en la carpeta de salida guardada, como si se
+hubieran elegido tras «Convertir…»; una carpeta vale por los archivos de vídeo
+y audio que hay en ella, cada salida en el mismo lugar bajo la carpeta de
+salida. Si Kestrine ya se está ejecutando en esta pantalla, recibe los archivos
+y pasa al primer plano.
 
   --help      mostrar esta ayuda y salir
   --version   mostrar la versión y salir
@@ -1007,14 +1059,6 @@ archivos y pasa al primer plano.
 También se aceptan las opciones de Qt para el sistema de ventanas (-platform
 NOMBRE, -display PANTALLA...).
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>se ignora la opción desconocida %1</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>se omite %1: se desconoce la carpeta actual</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1162,14 @@ NOMBRE, -display PANTALLA...).
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>Convertir una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>Elija una carpeta para convertir</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1330,10 @@ NOMBRE, -display PANTALLA...).
         <translation>no hay ningún lote interrumpido que reanudar.</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume usa el perfil, la carpeta, el FFmpeg, los trabajos y los archivos del propio lote interrumpido</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1321,10 +1377,13 @@ NOMBRE, -display PANTALLA...).
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine-cli --profile TEXTO (--output-dir CARPETA | --same-as-input)
@@ -1375,15 +1434,14 @@ ended by itself is not kept.
 
 Los archivos se convierten uno tras otro (o hasta N a la vez, iniciados en su
 orden); los nombres de los que fallaron se muestran al final, en el orden dado.
-Estado de salida: 0 todo convertido, 1 algunos fallaron, 2 error de uso o de
-configuración, 130 detenido con Ctrl+C, 143 o 129 interrumpido por SIGTERM o
-SIGHUP (el lote se guarda para --resume). Un lote detenido con Ctrl+C o que
-terminó solo no se guarda.
+Una CARPETA vale por los archivos de vídeo y audio que hay en ella, en el orden
+de un gestor de archivos; cada salida va al mismo lugar dentro de una carpeta
+del mismo nombre en la carpeta de salida (o junto a su origen), y los archivos
+omitidos se cuentan en la salida de error. Estado de salida: 0 todo convertido,
+1 algunos fallaron, 2 error de uso o de configuración, 130 detenido con Ctrl+C,
+143 o 129 interrumpido por SIGTERM o SIGHUP (el lote se guarda para --resume).
+Un lote detenido con Ctrl+C o que terminó solo no se guarda.
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume usa el perfil, la carpeta, el FFmpeg, los trabajos y los archivos del propio lote interrumpido</translation>
     </message>
 </context>
 <context>

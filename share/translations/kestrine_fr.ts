@@ -442,6 +442,48 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Le lot n’a pas pu être enregistré (%1) ; après un plantage, il ne pourra pas être repris.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>Conversion de fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>%n fichier qui n’est ni vidéo ni audio a été ignoré.</numerusform>
+            <numerusform>%n fichiers qui ne sont ni vidéo ni audio ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le dossier %1 n’a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>Aucun fichier vidéo ou audio n’a été trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Recherche des fichiers : %n trouvé</numerusform>
+            <numerusform>Recherche des fichiers : %n trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>Un lot interrompu le %1 alors qu’il cherchait encore les fichiers de ses dossiers ne les a pas tous convertis. Convertir le reste maintenant ?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>un lot interrompu le %1 alors qu’il cherchait encore les fichiers de ses dossiers ne les a pas tous convertis ; « kestrine-cli --resume » convertit le reste.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -979,11 +1021,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>l’option inconnue %1 est ignorée</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>%1 est ignoré : le dossier courant est inconnu</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -993,11 +1044,12 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Usage : kestrine [FICHIER...]
-Convertit des fichiers vidéo et audio avec FFmpeg. Les fichiers indiqués (un
-dossier vaut pour les fichiers qu’il contient) sont convertis avec le profil
-enregistré dans le dossier de sortie enregistré, comme s’ils avaient été
-choisis après « Convertir… ». Si Kestrine tourne déjà sur cet écran, il les
-reçoit et passe au premier plan.
+Convertit des fichiers vidéo et audio avec FFmpeg. Les fichiers indiqués sont
+convertis avec le profil enregistré dans le dossier de sortie enregistré, comme
+s’ils avaient été choisis après « Convertir… » ; un dossier vaut pour les
+fichiers vidéo et audio qu’il contient, chaque sortie au même endroit sous le
+dossier de sortie. Si Kestrine tourne déjà sur cet écran, il les reçoit et
+passe au premier plan.
 
   --help      afficher cette aide et quitter
   --version   afficher la version et quitter
@@ -1007,14 +1059,6 @@ reçoit et passe au premier plan.
 Les options de Qt pour le système de fenêtres (-platform NOM, -display
 ÉCRAN...) sont aussi acceptées.
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>l’option inconnue %1 est ignorée</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>%1 est ignoré : le dossier courant est inconnu</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1162,14 @@ Les options de Qt pour le système de fenêtres (-platform NOM, -display
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>Convertir un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>Choisir un dossier à convertir</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1330,10 @@ Les options de Qt pour le système de fenêtres (-platform NOM, -display
         <translation>aucun lot interrompu à reprendre.</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume reprend le profil, le dossier, le FFmpeg, les tâches et les fichiers du lot interrompu</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1321,10 +1377,13 @@ Les options de Qt pour le système de fenêtres (-platform NOM, -display
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>Usage : kestrine-cli --profile TEXTE (--output-dir DOSSIER | --same-as-input)
@@ -1376,15 +1435,15 @@ ended by itself is not kept.
 
 Les fichiers sont convertis l’un après l’autre (ou jusqu’à N à la fois, lancés
 dans leur ordre) ; les noms de ceux en échec sont affichés à la fin, dans
-l’ordre donné. Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d’usage
-ou de configuration, 130 arrêté par Ctrl+C, 143 ou 129 interrompu par SIGTERM
-ou SIGHUP (le lot est conservé pour --resume). Un lot arrêté par Ctrl+C ou
-terminé de lui-même n’est pas conservé.
+l’ordre donné. Un DOSSIER vaut pour les fichiers vidéo et audio qu’il contient,
+dans l’ordre d’un gestionnaire de fichiers ; chaque sortie va au même endroit
+dans un dossier du même nom sous le dossier de sortie (ou à côté de sa source),
+et les fichiers ignorés sont comptés sur la sortie d’erreur. Code de sortie : 0
+tout converti, 1 des échecs, 2 erreur d’usage ou de configuration, 130 arrêté
+par Ctrl+C, 143 ou 129 interrompu par SIGTERM ou SIGHUP (le lot est conservé
+pour --resume). Un lot arrêté par Ctrl+C ou terminé de lui-même n’est pas
+conservé.
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume reprend le profil, le dossier, le FFmpeg, les tâches et les fichiers du lot interrompu</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,46 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>一括変換を記録できませんでした (%1)。クラッシュした場合、再開できません。</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>ファイルを変換中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>動画でも音声でもない %n 個のファイルを除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>フォルダー %1 を読み取れませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>動画や音声のファイルが見つかりませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>ファイルを検索中: %n 個見つかりました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>%1 に、フォルダー内のファイルを検索している途中で中断された一括変換があり、すべては変換されていません。残りを今すぐ変換しますか?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>%1 に、フォルダー内のファイルを検索している途中で中断された一括変換があり、すべては変換されていません。「kestrine-cli --resume」で残りを変換できます。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -974,11 +1014,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>不明なオプション %1 は無視します</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>%1 は対象外です: 現在のフォルダーが不明です</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -988,10 +1037,11 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>使い方: kestrine [ファイル...]
-FFmpeg で動画と音声のファイルを変換します。指定したファイル (フォルダーはその中
-のファイル) を、保存済みのプロファイルで保存済みの出力フォルダーに変換します。
-「変換…」の後で選んだ場合と同じです。このディスプレイで Kestrine が既に動いてい
-れば、そちらにファイルを渡して前面に表示します。
+FFmpeg で動画と音声のファイルを変換します。指定したファイルを、保存済みのプロ
+ファイルで保存済みの出力フォルダーに変換します (「変換…」の後で選んだ場合と同じ
+です)。フォルダーを指定するとその中の動画と音声のファイルが対象になり、出力は出
+力フォルダーの下の同じ位置に置かれます。このディスプレイで Kestrine が既に動い
+ていれば、そちらにファイルを渡して前面に表示します。
 
   --help      このヘルプを表示して終了
   --version   バージョンを表示して終了
@@ -1000,14 +1050,6 @@ FFmpeg で動画と音声のファイルを変換します。指定したファ�
 ウィンドウシステム用の Qt のオプション (-platform 名前、-display ディスプレ
 イ...) も使えます。
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>不明なオプション %1 は無視します</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>%1 は対象外です: 現在のフォルダーが不明です</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1153,14 @@ FFmpeg で動画と音声のファイルを変換します。指定したファ�
     <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>フォルダーを変換(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>変換するフォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1317,10 @@ FFmpeg で動画と音声のファイルを変換します。指定したファ�
         <translation>再開する中断された一括変換はありません。</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume は中断された一括変換のプロファイル、フォルダー、FFmpeg、同時変換数、ファイルをそのまま使います</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1310,10 +1364,13 @@ FFmpeg で動画と音声のファイルを変換します。指定したファ�
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>使い方: kestrine-cli --profile テキスト (--output-dir フォルダー |
@@ -1360,15 +1417,14 @@ ended by itself is not kept.
                     名前、引数、拡張子をタブ区切りで
 
 ファイルは 1 つずつ順に変換します (または最大 N 個を同時に、順番どおりに開始)。
-失敗したファイルの名前は最後に、指定した順で表示します。終了ステータス: 0 すべ
+失敗したファイルの名前は最後に、指定した順で表示します。フォルダーを指定する
+と、その中の動画と音声のファイルがファイルマネージャーと同じ順で対象になりま
+す。出力は出力フォルダーの下の同名フォルダー内の同じ位置 (または入力と同じ場所)
+に置かれ、除外したファイルの数は標準エラーに表示します。終了ステータス: 0 すべ
 て変換成功、1 一部失敗、2 使い方または設定の誤り、130 Ctrl+C で停止、143 または
 129 SIGTERM または SIGHUP で中断 (一括変換は --resume 用に保存)。Ctrl+C で停止
 した一括変換や自然に終わった一括変換は保存しません。
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume は中断された一括変換のプロファイル、フォルダー、FFmpeg、同時変換数、ファイルをそのまま使います</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,48 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível registrar o lote (%1); depois de uma falha, ele não poderá ser retomado.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>Convertendo arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>%n arquivo que não é de vídeo nem de áudio foi deixado de fora.</numerusform>
+            <numerusform>%n arquivos que não são de vídeo nem de áudio foram deixados de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível ler a pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>Nenhum arquivo de vídeo ou áudio foi encontrado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Procurando arquivos: %n encontrado</numerusform>
+            <numerusform>Procurando arquivos: %n encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>Um lote interrompido em %1 enquanto ainda procurava os arquivos das suas pastas não converteu todos. Converter o restante agora?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>um lote interrompido em %1 enquanto ainda procurava os arquivos das suas pastas não converteu todos; &quot;kestrine-cli --resume&quot; converte o restante.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -979,11 +1021,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>a opção desconhecida %1 foi ignorada</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>%1 foi deixado de fora: a pasta atual é desconhecida</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -993,11 +1044,12 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine [ARQUIVO...]
-Converte arquivos de vídeo e áudio com o FFmpeg. Os arquivos informados (uma
-pasta vale pelos arquivos que contém) são convertidos com o perfil salvo na
-pasta de saída salva, como se tivessem sido escolhidos depois de &quot;Converter…&quot;.
-Se o Kestrine já estiver em execução nesta tela, ele recebe os arquivos e vem
-para a frente.
+Converte arquivos de vídeo e áudio com o FFmpeg. Os arquivos informados são
+convertidos com o perfil salvo na pasta de saída salva, como se tivessem sido
+escolhidos depois de &quot;Converter…&quot;; uma pasta vale pelos arquivos de vídeo e
+áudio dentro dela, cada saída no mesmo lugar sob a pasta de saída. Se o
+Kestrine já estiver em execução nesta tela, ele recebe os arquivos e vem para a
+frente.
 
   --help      mostrar esta ajuda e sair
   --version   mostrar a versão e sair
@@ -1006,14 +1058,6 @@ para a frente.
 As opções do Qt para o sistema de janelas (-platform NOME, -display TELA...)
 também são aceitas.
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>a opção desconhecida %1 foi ignorada</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>%1 foi deixado de fora: a pasta atual é desconhecida</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1161,14 @@ também são aceitas.
     <message>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>Converter uma &amp;pasta…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>Escolha uma pasta para converter</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1329,10 @@ também são aceitas.
         <translation>nenhum lote interrompido para retomar.</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume usa o perfil, a pasta, o FFmpeg, os trabalhos e os arquivos do próprio lote interrompido</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1320,10 +1376,13 @@ também são aceitas.
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>Uso: kestrine-cli --profile TEXTO (--output-dir PASTA | --same-as-input)
@@ -1372,15 +1431,14 @@ ended by itself is not kept.
 
 Os arquivos são convertidos um depois do outro (ou até N ao mesmo tempo,
 iniciados na ordem); os nomes dos que falharam são mostrados no fim, na ordem
-dada. Status de saída: 0 tudo convertido, 1 alguns falharam, 2 erro de uso ou
-de configuração, 130 parado por Ctrl+C, 143 ou 129 interrompido por SIGTERM ou
-SIGHUP (o lote é guardado para --resume). Um lote parado por Ctrl+C ou que
-terminou sozinho não é guardado.
+dada. Uma PASTA vale pelos arquivos de vídeo e áudio dentro dela, na ordem de
+um gerenciador de arquivos; cada saída vai para o mesmo lugar dentro de uma
+pasta de mesmo nome na pasta de saída (ou ao lado da sua origem), e os arquivos
+deixados de fora são contados na saída de erro. Status de saída: 0 tudo
+convertido, 1 alguns falharam, 2 erro de uso ou de configuração, 130 parado por
+Ctrl+C, 143 ou 129 interrompido por SIGTERM ou SIGHUP (o lote é guardado para
+--resume). Um lote parado por Ctrl+C ou que terminou sozinho não é guardado.
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume usa o perfil, a pasta, o FFmpeg, os trabalhos e os arquivos do próprio lote interrompido</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,50 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Не удалось записать сведения о пакете (%1); после сбоя его нельзя будет продолжить.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>Конвертация файлов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>%n файл, не являющийся видео или аудио, пропущен.</numerusform>
+            <numerusform>%n файла, не являющихся видео или аудио, пропущены.</numerusform>
+            <numerusform>%n файлов, не являющихся видео или аудио, пропущены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось прочитать папку %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>Не найдено ни одного видео- или аудиофайла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>Поиск файлов: найден %n</numerusform>
+            <numerusform>Поиск файлов: найдено %n</numerusform>
+            <numerusform>Поиск файлов: найдено %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>Пакет, прерванный %1 во время поиска файлов в его папках, преобразовал не все файлы. Преобразовать остальные сейчас?</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>пакет, прерванный %1 во время поиска файлов в его папках, преобразовал не все файлы; «kestrine-cli --resume» преобразует остальные.</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -984,11 +1028,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>неизвестный параметр %1 пропущен</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>%1 пропущен: текущая папка неизвестна</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -998,10 +1051,11 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>Использование: kestrine [ФАЙЛ...]
-Конвертирует видео- и аудиофайлы с помощью FFmpeg. Указанные файлы (папка
-означает файлы в ней) преобразуются по сохранённому профилю в сохранённую папку
-вывода, как если бы их выбрали после «Начать…». Если Kestrine уже запущен на
-этом экране, он получает файлы и выходит на передний план.
+Конвертирует видео- и аудиофайлы с помощью FFmpeg. Указанные файлы
+преобразуются по сохранённому профилю в сохранённую папку вывода, как если бы
+их выбрали после «Начать…»; папка означает видео- и аудиофайлы в ней, и каждый
+результат ложится на то же место внутри папки вывода. Если Kestrine уже запущен
+на этом экране, он получает файлы и выходит на передний план.
 
   --help      показать эту справку и выйти
   --version   показать версию и выйти
@@ -1010,14 +1064,6 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 Параметры Qt для оконной системы (-platform ИМЯ, -display ДИСПЛЕЙ...) тоже
 принимаются.
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>неизвестный параметр %1 пропущен</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>%1 пропущен: текущая папка неизвестна</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1167,14 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>Преобразовать &amp;папку…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>Выберите папку для конвертации</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1339,10 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
         <translation>нет прерванного пакета для продолжения.</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume берёт профиль, папку, FFmpeg, число заданий и файлы из прерванного пакета</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1328,10 +1386,13 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>Использование: kestrine-cli --profile ТЕКСТ (--output-dir ПАПКА |
@@ -1381,16 +1442,15 @@ ended by itself is not kept.
                     название, аргументы и расширение через табуляцию
 
 Файлы преобразуются по очереди (или до N одновременно, запускаясь по порядку);
-имена файлов с ошибкой выводятся в конце, в заданном порядке. Код завершения: 0
-всё преобразовано, 1 есть ошибки, 2 ошибка вызова или настройки, 130
-остановлено клавишами Ctrl+C, 143 или 129 прервано сигналом SIGTERM или SIGHUP
-(пакет сохраняется для --resume). Пакет, остановленный клавишами Ctrl+C или
-завершившийся сам, не сохраняется.
+имена файлов с ошибкой выводятся в конце, в заданном порядке. ПАПКА означает
+видео- и аудиофайлы в ней, в порядке файлового менеджера; каждый результат
+ложится на то же место в одноимённой папке внутри папки вывода (или рядом с
+исходным файлом), а число пропущенных файлов выводится в поток ошибок. Код
+завершения: 0 всё преобразовано, 1 есть ошибки, 2 ошибка вызова или настройки,
+130 остановлено клавишами Ctrl+C, 143 или 129 прервано сигналом SIGTERM или
+SIGHUP (пакет сохраняется для --resume). Пакет, остановленный клавишами Ctrl+C
+или завершившийся сам, не сохраняется.
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume берёт профиль, папку, FFmpeg, число заданий и файлы из прерванного пакета</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,46 @@
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>无法记录该批量转换（%1）；崩溃后将无法继续。</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Converting files</source>
+        <translation>正在转换文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not video or audio were left out.</source>
+        <translation>
+            <numerusform>已跳过 %n 个非视频或音频文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>无法读取文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>No video or audio file was found.</source>
+        <translation>未找到视频或音频文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding files: %n found</source>
+        <translation>
+            <numerusform>正在查找文件：已找到 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all. Convert the rest now?</source>
+        <extracomment>%1 is the date and time of the interruption, in the user&apos;s short form.</extracomment>
+        <translation>一个批量转换于 %1 在查找其文件夹中的文件时被中断，未能全部转换。现在转换剩余的文件吗？</translation>
+    </message>
+    <message>
+        <source>a batch that was interrupted on %1 while it was still finding the files in its folders did not convert them all; &quot;kestrine-cli --resume&quot; converts the rest.</source>
+        <extracomment>%1 is the date and time of the interruption; the command is typed as it stands.</extracomment>
+        <translation>一个批量转换于 %1 在查找其文件夹中的文件时被中断，未能全部转换；“kestrine-cli --resume”可转换剩余的文件。</translation>
+    </message>
 </context>
 <context>
     <name>kestrine::Catalogue</name>
@@ -974,11 +1014,20 @@
 <context>
     <name>kestrine::Main</name>
     <message>
+        <source>unknown option %1 is ignored</source>
+        <translation>忽略未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the current folder is unknown</source>
+        <translation>跳过 %1：当前文件夹未知</translation>
+    </message>
+    <message>
         <source>Usage: kestrine [FILE...]
-Converts video and audio files with FFmpeg. The files named (a folder gives the files in it)
-are converted with the saved profile into the saved output folder, as if they had been
-picked after &quot;Convert...&quot;. Where Kestrine runs already on this display, it is handed
-them and comes to the front.
+Converts video and audio files with FFmpeg. The files named are converted with the saved
+profile into the saved output folder, as if they had been picked after &quot;Convert...&quot;; a
+folder gives the video and audio files under it, each output in the same place under the
+output folder. Where Kestrine runs already on this display, it is handed them and comes
+to the front.
 
   --help      show this help and end
   --version   show the version and end
@@ -988,9 +1037,10 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 </source>
         <extracomment>The option names and &quot;Convert...&quot; are as the program has them; the lines stay within 80 columns.</extracomment>
         <translation>用法：kestrine [文件...]
-用 FFmpeg 转换视频和音频文件。所给的文件（文件夹表示其中的文件）将按保存的配置
-转换到保存的输出文件夹，如同在“转换…”之后选择了它们。若 Kestrine 已在此显示器上
-运行，则把这些文件交给它，并将其窗口置于前台。
+用 FFmpeg 转换视频和音频文件。所给的文件将按保存的配置转换到保存的输出文件夹，
+如同在“转换…”之后选择了它们；文件夹表示其中的视频和音频文件，每个输出都放在输出
+文件夹下的相同位置。若 Kestrine 已在此显示器上运行，则把这些文件交给它，并将其
+窗口置于前台。
 
   --help      显示此帮助并退出
   --version   显示版本并退出
@@ -998,14 +1048,6 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 
 也接受 Qt 的窗口系统选项（-platform 名称、-display 显示器...）。
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1 is ignored</source>
-        <translation>忽略未知选项 %1</translation>
-    </message>
-    <message>
-        <source>%1 is left out: the current folder is unknown</source>
-        <translation>跳过 %1：当前文件夹未知</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1151,14 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
     <message>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;folder...</source>
+        <translation>转换文件夹(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Select a folder to convert</source>
+        <translation>选择要转换的文件夹</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1315,10 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
         <translation>没有可继续的中断批量转换。</translation>
     </message>
     <message>
+        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
+        <translation>--resume 沿用被中断批量转换自己的配置、文件夹、FFmpeg、同时转换数和文件</translation>
+    </message>
+    <message>
         <source>Usage: kestrine-cli --profile TEXT (--output-dir DIR | --same-as-input)
                    [--ffmpeg PATH] [--overwrite ask|yes|no] [--jobs N|auto]
                    [--notices] [--no-inhibit] [--when-done suspend|poweroff]
@@ -1308,10 +1362,13 @@ Qt&apos;s options for the window system (-platform NAME, -display DISPLAY...) ar
 
 The files are converted one after another (or up to N at once, started in
 their order); the names of those that failed are printed at the end, in the
-order given. Exit status: 0 all converted, 1 some failed, 2 a usage or
-set-up error, 130 stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or
-SIGHUP (the batch is kept for --resume). A batch stopped by Ctrl+C or that
-ended by itself is not kept.
+order given. A FOLDER gives the video and audio files under it, in the order
+of a file manager; each output goes to the same place under DIR/FOLDER (or
+beside its input), and the files left out are counted on standard error.
+Exit status: 0 all converted, 1 some failed, 2 a usage or set-up error, 130
+stopped by Ctrl+C, 143 or 129 interrupted by SIGTERM or SIGHUP (the batch is
+kept for --resume). A batch stopped by Ctrl+C or that ended by itself is not
+kept.
 </source>
         <extracomment>The option names, their values in capitals and the words in quotes are typed as they stand; the lines stay within 80 columns.</extracomment>
         <translation>用法：kestrine-cli --profile 文本 (--output-dir 文件夹 | --same-as-input)
@@ -1353,14 +1410,12 @@ ended by itself is not kept.
                     分隔
 
 文件按顺序逐个转换（或最多同时 N 个，按顺序启动）；失败文件的名称在最后按给定顺
-序列出。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C
-停止，143 或 129 被 SIGTERM 或 SIGHUP 中断（该批量转换会保留，供 --resume 使
+序列出。文件夹表示其中的视频和音频文件，按文件管理器的顺序排列；每个输出都放在
+输出文件夹下同名文件夹中的相同位置（或其输入旁边），跳过的文件数会输出到标准错
+误。退出状态：0 全部转换成功，1 部分失败，2 用法或设置错误，130 被 Ctrl+C停
+止，143 或 129 被 SIGTERM 或 SIGHUP 中断（该批量转换会保留，供 --resume 使
 用）。被 Ctrl+C 停止或自行结束的批量转换不会保留。
 </translation>
-    </message>
-    <message>
-        <source>--resume takes the interrupted batch&apos;s own profile, folder, FFmpeg, jobs and files</source>
-        <translation>--resume 沿用被中断批量转换自己的配置、文件夹、FFmpeg、同时转换数和文件</translation>
     </message>
 </context>
 <context>

@@ -339,8 +339,8 @@ def main():
 
     # The Advanced menu from its label (opened from the keyboard, on its first item), and its two
     # dialogs.
-    for keys, title, close in ((["Down"] * 5, "About Kestrine", "OK"),
-                               (["Down"], "Use another FFmpeg", "Cancel")):
+    for keys, title, close in ((["Down"] * 6, "About Kestrine", "OK"),
+                               (["Down"] * 2, "Use another FFmpeg", "Cancel")):
         opener = child(main, pyatspi.ROLE_PUSH_BUTTON, "Advanced")
         press(opener, "ShowMenu")
         advanced = popup(opener, "Advanced")

@@ -150,24 +150,24 @@ TEST_F(CliFaults, InputsFFmpegCannotReadFailByNameAndTheRestConverts) {
     EXPECT_EQ(faults::ReadBytes(dir / "in" / "noise.avi"), noise);
 }
 
-// A file that is not there, or a folder, among the inputs fails by name with its reason, as in
-// the main window, and the rest converts.
-TEST_F(CliFaults, MissingFileOrFolderAmongTheInputsFailsByNameAndTheRestConverts) {
+// A file that is not there among the inputs fails by name with its reason, as in the main window,
+// and the rest converts, a folder with the files under it.
+TEST_F(CliFaults, MissingFileAmongTheInputsFailsByNameAndTheRestConverts) {
     faults::WriteBytes(dir / "in" / "a.avi", "progress\n");
+    // A folder is taken with the media under it, in its place under the output folder.
     fs::create_directories(dir / "in" / "folder.avi");
+    faults::WriteBytes(dir / "in" / "folder.avi" / "inside.wav", "progress\n");
     const CliResult r =
         RunCli(dir, {"--profile", kMp3, "--output-dir", (dir / "out").string(), "--ffmpeg", kFake,
                      (dir / "in" / "missing.avi").string(), (dir / "in" / "folder.avi").string(),
                      (dir / "in" / "a.avi").string()});
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_EQ(LastLine(r.out), "missing.avi, folder.avi, file conversion failed.");
+    EXPECT_EQ(LastLine(r.out), "missing.avi, file conversion failed.");
     EXPECT_NE(r.err.find("kestrine-cli: missing.avi: The file does not exist.\n"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("kestrine-cli: folder.avi: This is a folder, not a file.\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_EQ(Names(dir / "out"), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"a.mp3", "folder.avi"}));
+    EXPECT_TRUE(fs::is_regular_file(dir / "out" / "folder.avi" / "inside.mp3"));
 }
 
 // Names that a shell or FFmpeg could misread: blanks, quotes, a line break, a leading "-" (here

@@ -116,8 +116,9 @@ protected:
 
 } // namespace
 
-// A file that is not there (gone since it was picked), a 0-byte file, random bytes and a folder
-// are named as failed, in order, between two files that convert; no input changes.
+// A file that is not there (gone since it was picked), a 0-byte file and random bytes are named
+// as failed, in order, between two files that convert; a folder among them gives its media (here
+// none: its text file is counted as left out); no input changes.
 TEST_F(MainWindowFaults, InputsFFmpegCannotReadAreNamedAndTheRestConverts) {
     e2e::MakeClip(dir / "in" / "a.avi", "1");
     fs::copy_file(dir / "in" / "a.avi", dir / "in" / "b.avi");
@@ -125,13 +126,13 @@ TEST_F(MainWindowFaults, InputsFFmpegCannotReadAreNamedAndTheRestConverts) {
     const std::string noise = faults::RandomBytes(64 * 1024, 11);
     faults::WriteBytes(dir / "in" / "noise.avi", noise);
     fs::create_directories(dir / "in" / "folder.avi");
+    faults::WriteBytes(dir / "in" / "folder.avi" / "notes.txt", "text");
     Open();
     Convert({Q(dir / "in" / "a.avi"), Q(dir / "in" / "missing.avi"), Q(dir / "in" / "empty.avi"),
              Q(dir / "in" / "noise.avi"), Q(dir / "in" / "folder.avi"), Q(dir / "in" / "b.avi")});
 
-    EXPECT_EQ(
-        hooks.MessageTexts(),
-        QStringList{"missing.avi, empty.avi, noise.avi, folder.avi, file conversion failed."});
+    EXPECT_EQ(hooks.MessageTexts(),
+              QStringList{"missing.avi, empty.avi, noise.avi, file conversion failed."});
     // "Show Details..." tells why, one file a line, FFmpeg's own line beneath ours.
     ASSERT_EQ(hooks.messages.size(), 1u);
     const QStringList details = hooks.messages[0].detailedText.split('\n');
@@ -140,7 +141,9 @@ TEST_F(MainWindowFaults, InputsFFmpegCannotReadAreNamedAndTheRestConverts) {
     EXPECT_TRUE(hooks.messages[0].detailedText.contains(
         "noise.avi: It is not a media file FFmpeg can read, or it is damaged.\n    FFmpeg: "))
         << hooks.messages[0].detailedText.toStdString();
-    EXPECT_TRUE(hooks.messages[0].detailedText.contains("\nfolder.avi: "));
+    EXPECT_TRUE(hooks.messages[0].detailedText.endsWith(
+        "\n1 file that is not video or audio was left out."))
+        << hooks.messages[0].detailedText.toStdString();
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "a.mp3").streams, "mp3,audio");
     EXPECT_EQ(e2e::ProbeFile(dir / "out" / "b.mp3").streams, "mp3,audio");
     EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"a.mp3", "b.mp3"}));

@@ -336,8 +336,8 @@ TEST_F(MainWindowAccess, MenusReadWithTheirNamesAndItems) {
             EXPECT_TRUE(item->state().checkable);
         }
     }
-    EXPECT_EQ(items, QStringList({"Home Page", "Use another FFmpeg", "Files at once",
-                                  "When the batch ends", "Donate", "About..."}));
+    EXPECT_EQ(items, QStringList({"Convert a folder...", "Home Page", "Use another FFmpeg",
+                                  "Files at once", "When the batch ends", "Donate", "About..."}));
     advanced->close();
     QMenu* jobs = Child<QMenu>("miJobs");
     jobs->popup(frm->mapToGlobal(QPoint(0, 0)));

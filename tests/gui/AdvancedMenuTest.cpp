@@ -85,14 +85,14 @@ TEST_F(AdvancedMenuTest, ItemsInOrderWithoutACheckMarkAtFirstStart) {
     QStringList captions;
     for (QAction* item : menu->actions())
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(captions,
-              (QStringList{"&Home Page", "-", "&Use another FFmpeg", "Files at &once", "-",
-                           "When the batch ends", "-", "&Donate", "-", "&About..."}));
+    EXPECT_EQ(captions, (QStringList{"Convert a &folder...", "-", "&Home Page", "-",
+                                     "&Use another FFmpeg", "Files at &once", "-",
+                                     "When the batch ends", "-", "&Donate", "-", "&About..."}));
     QStringList names;
     for (QAction* item : menu->actions())
         names << item->objectName();
-    EXPECT_EQ(names, (QStringList{"Homepage1", "N1", "UseanotherFFMpeg1", "Jobs1", "N4",
-                                  "miWhenDone", "N3", "Donate1", "N2", "About1"}));
+    EXPECT_EQ(names, (QStringList{"miConvertFolder", "N5", "Homepage1", "N1", "UseanotherFFMpeg1",
+                                  "Jobs1", "N4", "miWhenDone", "N3", "Donate1", "N2", "About1"}));
     // "When the batch ends": three radio items, "Do nothing" chosen at every start.
     QStringList whenDone;
     for (QAction* item : Item("miWhenDone")->menu()->actions()) {

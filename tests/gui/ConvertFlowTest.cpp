@@ -7,9 +7,12 @@
 #include "batch/BatchRecord.h"
 #include "engine/ConvertProcess.h"
 #include "engine/ProcessInfo.h"
+#include "platform/FolderDialog.h"
 #include "platform/SingleInstance.h"
+#include "tests/e2e/FolderTree.h"
 #include "ui/ConvertHint.h"
 #include "ui/Main.h"
+#include "ui/StopOnSignal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -344,6 +348,39 @@ TEST_F(ConvertFlowTest, StopOrCloseDuringSecondFileEndsTheBatch) {
     }
 }
 
+// A logout that closes the windows through the session manager is the end of the session, not
+// the user's Stop, whichever window closes first: FFmpeg ends, and the batch is kept for the next
+// start to offer.
+TEST_F(ConvertFlowTest, ClosedByALogoutTheBatchIsKeptForTheNextStart) {
+    const std::string records = (work.path() + QStringLiteral("/records")).toStdString();
+    for (const bool mainWindow : {false, true}) {
+        SCOPED_TRACE(mainWindow ? "the main window" : "the progress window");
+        Open();
+        frm->KeepRecords(records);
+        hooks.pickedFiles = Inputs({{"one.avi", "hang"}, {"two.avi", "progress"}});
+        const QString pidFile = Out() + QStringLiteral("/one.mp3.pid");
+        QFile::remove(pidFile);
+        watcher.When([&](TfrmConvert* p) {
+            if (PidIn(pidFile) == 0)
+                return false;
+            kestrine::SetSessionEndingForTest(true);
+            if (mainWindow)
+                frm->close();
+            else
+                p->close();
+            kestrine::SetSessionEndingForTest(std::nullopt);
+            return true;
+        });
+        Convert();
+        const pid_t child = PidIn(pidFile);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(child); })) << child;
+        std::vector<kestrine::TOrphanedBatch> kept = kestrine::FindOrphanedBatches(records);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].ToConvert().size(), 2u);
+        kept[0].Forget();
+    }
+}
+
 // The main window freed while its batch runs: the batch ends with it, nothing is shown, and no
 // FFmpeg outlives it.
 TEST_F(ConvertFlowTest, FreedWhileItsBatchRunsTheWindowEndsIt) {
@@ -555,7 +592,8 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
                                     QStringLiteral("b.mp3")}));
     EXPECT_EQ(watcher.sight.captions.last(), QStringLiteral("Kestrine with FFmpeg (3/3)"));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/zeta.mp3")));
-    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/a.mp3")));
+    // A file of a folder keeps its place under the output folder.
+    EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/folder/a.mp3")));
     ASSERT_EQ(hooks.messages.size(), 1u) << hooks.MessageTexts().join('|').toStdString();
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("b.avi, file conversion failed."));
     EXPECT_TRUE(hooks.fileRequests.empty());
@@ -584,6 +622,79 @@ TEST_F(ConvertFlowTest, DroppedFilesAndFoldersAreConvertedLikePickedOnes) {
     QMimeData text;
     text.setText(QStringLiteral("/tmp/clip.avi"));
     EXPECT_FALSE(Drop(text));
+}
+
+// A dropped library converts into the same tree under the output folder (the output folder
+// inside the tree is not taken), the progress window's frame back to its own title once all are
+// found, and the end message names the folder that could not be read, with the files left out
+// counted in its details. "Convert a folder..." takes a chosen folder the same way.
+TEST_F(ConvertFlowTest, ADroppedFolderConvertsIntoTheSameTree) {
+    e2e::FolderTree tree;
+    e2e::MakeFolderTree(In().toStdString(), tree);
+    Edit()->setText(QString::fromStdString(tree.out.string()));
+    frm->SetJobs(2);
+    QStringList titles;
+    watcher.When([&](TfrmConvert* p) {
+        const QString title = p->findChild<QGroupBox*>()->title();
+        if (titles.isEmpty() || titles.back() != title)
+            titles << title;
+        return false;
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(tree.root.string()))});
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hooks.messages.empty(); }, 60000));
+    EXPECT_EQ(e2e::OutputsUnder(tree.out), tree.expected);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_TRUE(
+        hooks.messages[0].text.startsWith(QStringLiteral("The folder ")) &&
+        hooks.messages[0].text.contains(QStringLiteral("\u2026")) &&
+        hooks.messages[0].text.endsWith(QStringLiteral(" could not be read (File name too long).")))
+        << hooks.messages[0].text.toStdString();
+    EXPECT_TRUE(
+        hooks.messages[0].detailedText.contains(QStringLiteral("%1 file").arg(tree.leftOut)))
+        << hooks.messages[0].detailedText.toStdString();
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.back(), QStringLiteral("Converting"));
+    watcher.When(nullptr);
+
+    // Chosen in the Advanced menu: a folder of nothing but other files says so.
+    hooks.messages.clear();
+    ASSERT_TRUE(QDir(In()).mkpath(QStringLiteral("docs")));
+    Inputs({{"docs/readme.txt", "text"}});
+    const platform::FolderDialogHook before = platform::SetFolderDialogHook(
+        [&](const platform::FolderRequest&) { return std::optional<QString>(In() + "/docs"); });
+    frm->findChild<QAction*>(QStringLiteral("miConvertFolder"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hooks.messages.empty(); }, 20000));
+    platform::SetFolderDialogHook(before);
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("No video or audio file was found."));
+    EXPECT_TRUE(hooks.messages[0].detailedText.contains(QStringLiteral("1 file")));
+    e2e::RemoveFolderTree(In().toStdString());
+}
+
+// While the files of a large tree are still being found, the progress window's frame says how
+// many; once all are found it reads "Converting" again.
+TEST_F(ConvertFlowTest, WhileFilesAreFoundTheWindowSaysHowMany) {
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(QDir(In()).mkpath(QStringLiteral("tree/%1").arg(i)));
+    Inputs({{"tree/0/a.wav", "progress"}, {"tree/2999/b.wav", "progress"}});
+    QStringList titles;
+    QObject::connect(
+        &frm->Batch(), &kestrine::TBatchController::FilesAdded, frm.get(),
+        [&] {
+            if (auto* p = qobject_cast<TfrmConvert*>(QApplication::activeModalWidget()))
+                titles << p->findChild<QGroupBox*>()->title();
+        },
+        Qt::QueuedConnection);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(In() + "/tree")});
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.sight.results.empty(); }, 20000));
+    ASSERT_GE(titles.size(), 2) << titles.join('|').toStdString();
+    EXPECT_TRUE(titles.front().startsWith(QStringLiteral("Finding files: ")))
+        << titles.join('|').toStdString();
+    EXPECT_EQ(titles.back(), QStringLiteral("Converting"));
+    EXPECT_TRUE(QFile::exists(Out() + "/tree/2999/b.mp3"));
 }
 
 // Files handed over while a batch runs join it at its end, and its counter's total grows; files

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -225,6 +226,64 @@ TEST_F(BatchControllerTest, WhatFollowsABatchThatEndedByItself) {
     EXPECT_EQ(notified, 1);
 }
 
+// A folder gives the media files under it, found from the event loop, in the order given among
+// the other paths; each output goes to its place under the output folder, its folders made as it
+// starts, and a place whose folder cannot be made fails that file with the reason.
+TEST_F(BatchControllerTest, AFolderGivesItsTreeInPlace) {
+    fs::create_directories(dir / "tree" / "A" / "deep");
+    fs::create_directories(dir / "tree" / "B");
+    Input("tree/A/deep/2.wav", "progress");
+    Input("tree/A/deep/10.wav", "progress");
+    Input("tree/B/x.wav", "progress");
+    Input("tree/top.wav", "progress");
+    Input("tree/notes.txt", "progress");
+    // A file where the folder of B's output would go.
+    fs::create_directories(dir / "out" / "tree");
+    std::ofstream(dir / "out" / "tree" / "B") << "in the way";
+    ASSERT_TRUE(batch.Start({Input("first.avi", "progress"), (dir / "tree").string()}, settings));
+    EXPECT_TRUE(batch.Finding());
+    ASSERT_TRUE(batch.AddFiles({Input("last.avi", "progress")}));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_FALSE(batch.Finding());
+    const std::vector<std::string> inputs = {dir / "first.avi",          dir / "tree/A/deep/2.wav",
+                                             dir / "tree/A/deep/10.wav", dir / "tree/B/x.wav",
+                                             dir / "tree/top.wav",       dir / "last.avi"};
+    EXPECT_EQ(batch.Queue().Files, inputs);
+    for (const char* output :
+         {"first.mp3", "tree/A/deep/2.mp3", "tree/A/deep/10.mp3", "tree/top.mp3", "last.mp3"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "out" / output)) << output;
+    ASSERT_EQ(batch.Queue().Failures.size(), 1u);
+    const kestrine::TFailure& failure = batch.Queue().Failures[0].Failure;
+    EXPECT_EQ(failure.kind, TFailureKind::OutputFolderMissing);
+    EXPECT_EQ(failure.error, ENOTDIR);
+    EXPECT_EQ(failure.subject, (dir / "out" / "tree" / "B/").string());
+    EXPECT_EQ(batch.LeftOut(), 1);
+}
+
+// Stop while files are still being found ends the batch at once; nothing is found after it. A
+// folder without media ends by itself, with what it left out.
+TEST_F(BatchControllerTest, StopEndsTheFindingAtOnce) {
+    for (int i = 0; i < 50; ++i)
+        fs::create_directories(dir / "tree" / std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        Input("tree/" + std::to_string(i) + "/a.wav", "hang");
+    ASSERT_TRUE(batch.Start({(dir / "tree").string()}, settings));
+    batch.Stop();
+    EXPECT_EQ(seen, (std::vector<std::string>{"stopped"}));
+    EXPECT_FALSE(batch.Finding());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(batch.Queue().Count(), 0);
+
+    seen.clear();
+    fs::create_directories(dir / "empty");
+    std::ofstream(dir / "empty" / "a.txt") << "";
+    ASSERT_TRUE(batch.Start({(dir / "empty").string()}, settings));
+    ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ended", "after"}));
+    EXPECT_EQ(batch.LeftOut(), 1);
+}
+
 // The batch's record: gone after an end by itself or a Stop, left by an interruption (the end of
 // the session). Taken up, the batch converts only what was not converted, into the outputs and
 // with the settings it had, whatever the caller's are now, and its record goes at its end.
@@ -274,4 +333,84 @@ TEST_F(BatchControllerTest, AnInterruptedBatchIsTakenUpWithItsOwnSettings) {
     EXPECT_TRUE(fs::is_empty(records));
     for (const fs::directory_entry& entry : fs::directory_iterator(dir / "out"))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A folder batch interrupted while it was still finding files: its record keeps the folders, so
+// one interrupted before it found anything is offered, not forgotten. Taken up, the folders are
+// walked again: what the record holds is not taken twice (a converted file, its output beside
+// its input included), what it had not found yet is, each output goes to its place (its folders
+// made), and the partial output of the file that was converting goes from its subfolder. This
+// holds after a second interruption too.
+TEST_F(BatchControllerTest, AFolderBatchInterruptedWhileFindingLosesAndRepeatsNothing) {
+    const fs::path records = dir / "records";
+    batch.KeepRecordsIn(records.string());
+    for (const bool besideInputs : {false, true}) {
+        SCOPED_TRACE(besideInputs ? "beside the inputs" : "in the output folder");
+        fs::remove_all(dir / "tree");
+        fs::remove_all(dir / "out");
+        fs::create_directories(dir / "out");
+        fs::create_directories(dir / "tree" / "A");
+        fs::create_directories(dir / "tree" / "B");
+        const std::string tree = (dir / "tree").string();
+        for (const char* name : {"tree/A/1.wav", "tree/A/2.wav", "tree/B/3.wav", "tree/top.wav"})
+            Input(name, "progress");
+        settings.SameInput = besideInputs;
+        const fs::path outs = besideInputs ? dir : dir / "out";
+
+        seen.clear();
+        ASSERT_TRUE(batch.Start({tree}, settings));
+        batch.Interrupt();
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+        std::optional<kestrine::TOrphanedBatch> found =
+            kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->Batch().Files.empty());
+        EXPECT_EQ(found->Batch().Walking, std::vector<std::string>{tree});
+        found->Forget();
+
+        // As a batch killed after it found the files of A, converted 1 and began 2.
+        fs::create_directories(outs / "tree" / "A");
+        std::ofstream(outs / "tree" / "A" / "1.mp3") << "first";
+        const fs::path partial = outs / "tree" / "A" / ".2.mp3.kestrine-a1B2c3.mp3";
+        std::ofstream(partial) << "partial";
+        kestrine::TRecordedBatch killed{.Settings = settings, .Files = {}, .Walking = {tree}};
+        for (const char* name : {"1", "2"})
+            killed.Files.push_back({.Input = tree + "/A/" + name + ".wav",
+                                    .Output = (outs / "tree" / "A").string() + "/" + name + ".mp3",
+                                    .Place = std::string("tree/A/") + name + ".mp3"});
+        killed.Files[0].State = kestrine::TFileState::Converted;
+        killed.Files[1].State = kestrine::TFileState::Converting;
+        killed.Files[1].Partial = partial.string();
+        struct stat info {};
+        ASSERT_EQ(::lstat(partial.c_str(), &info), 0);
+        killed.Files[1].PartialInode = info.st_ino;
+        {
+            kestrine::TBatchRecord record;
+            ASSERT_EQ(record.Open(records.string(), killed), 0);
+        }
+        // Interrupted once more, before the walk taken up found anything.
+        found = kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        seen.clear();
+        ASSERT_TRUE(batch.Resume(std::move(*found)));
+        EXPECT_FALSE(fs::exists(partial));
+        batch.Interrupt();
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+
+        found = kestrine::TakeOrphanedBatch(records.string());
+        ASSERT_TRUE(found);
+        seen.clear();
+        ASSERT_TRUE(batch.Resume(std::move(*found)));
+        ASSERT_TRUE(WaitUntil([&] { return Saw("after"); }));
+        EXPECT_EQ(
+            batch.Queue().Files,
+            (std::vector<std::string>{tree + "/A/2.wav", tree + "/B/3.wav", tree + "/top.wav"}));
+        EXPECT_EQ(batch.Queue().FailedList, "");
+        for (const char* output : {"tree/A/2.mp3", "tree/B/3.mp3", "tree/top.mp3"})
+            EXPECT_TRUE(fs::is_regular_file(outs / output)) << output;
+        std::string first;
+        std::ifstream(outs / "tree" / "A" / "1.mp3") >> first;
+        EXPECT_EQ(first, "first");
+        EXPECT_TRUE(fs::is_empty(records));
+    }
 }

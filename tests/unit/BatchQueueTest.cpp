@@ -92,6 +92,34 @@ TEST(BatchQueue, RetryTakesTheFailuresThatMayPass) {
     queue.Complete(Completion(true));
     EXPECT_EQ(queue.FailedList, "in use.avi, same.mp3, crash.avi, ");
     EXPECT_EQ(queue.RetryFiles(), (std::vector<std::string>{"/a/in use.avi", "/b/crash.avi"}));
+    // Files found in a folder are retried in their places.
+    EXPECT_EQ(queue.RetryPlaces(), (std::vector<std::string>{"", ""}));
+}
+
+// A file found in a folder has its place under the output folder, or beside its input; the
+// others keep the flat rule.
+TEST(BatchQueue, FilesOfAFolderGoToTheirPlaces) {
+    TBatchQueue queue({"/in/loose.avi"});
+    queue.Ext = ".mp3";
+    queue.OutputFolder = "/out";
+    queue.Append({"/lib/A/01.flac", "/lib/a.avi", "/in/later.avi"},
+                 {"lib/A/01.mp3", "lib/a.avi.mp3", ""});
+    const std::vector<std::string> inFolder = {"/out/loose.mp3", "/out/lib/A/01.mp3",
+                                               "/out/lib/a.avi.mp3", "/out/later.mp3"};
+    const std::vector<std::string> beside = {"/in/loose.mp3", "/lib/A/01.mp3", "/lib/a.avi.mp3",
+                                             "/in/later.mp3"};
+    for (std::int32_t i = 0; i < queue.Count(); ++i)
+        EXPECT_EQ(queue.OutputAt(i), inFolder[static_cast<std::size_t>(i)]);
+    queue.SameAsInput = true;
+    for (std::int32_t i = 0; i < queue.Count(); ++i)
+        EXPECT_EQ(queue.OutputAt(i), beside[static_cast<std::size_t>(i)]);
+    queue.SameAsInput = false;
+    TProcessInfo crashed = Completion(false);
+    crashed.Failure.kind = kestrine::TFailureKind::FFmpegKilled;
+    queue.RecordFailureAt(1, crashed.Failure);
+    queue.RecordFailureAt(0, crashed.Failure);
+    EXPECT_EQ(queue.RetryFiles(), (std::vector<std::string>{"/in/loose.avi", "/lib/A/01.flac"}));
+    EXPECT_EQ(queue.RetryPlaces(), (std::vector<std::string>{"", "lib/A/01.mp3"}));
 }
 
 TEST(BatchQueue, InUseAndDeclinedCountAsFailed) {

@@ -84,6 +84,10 @@ TEST_F(BatchRecordTest, ACutOrDamagedRecordReadsAsItStoodBeforeItsLastLine) {
     batch.Files[2].State = TFileState::Converting;
     batch.Files[2].Partial = "/out/.f2.mp3.kestrine-XyZ123.mp3";
     batch.Files[2].PartialInode = 4242;
+    // A file found in a folder, and a walk that had not ended.
+    batch.Files[3].Place = "tree/A\tB/f3.mp3";
+    batch.Walking = {(dir / "tree").string(), (dir / "late.avi").string()};
+    batch.Taken = {(dir / "tree" / "old.avi").string()};
     const std::string text = RecordText(batch);
     ASSERT_EQ(ReadRecordText(text), batch);
 
@@ -106,8 +110,13 @@ TEST_F(BatchRecordTest, ACutOrDamagedRecordReadsAsItStoodBeforeItsLastLine) {
     expected.Files[2].PartialInode.reset();
     EXPECT_EQ(ReadRecordText(damaged), expected);
     // Not a record of this version: nothing.
-    EXPECT_FALSE(ReadRecordText("KESTRINE-BATCH\t2\tdeadbeef\n"));
+    EXPECT_FALSE(ReadRecordText("KESTRINE-BATCH\t3\tdeadbeef\n"));
     EXPECT_FALSE(ReadRecordText("anything\n"));
+    // A record of the first version (no places, no walks) reads as it was written.
+    TRecordedBatch first = Batch(2);
+    std::string firstText = RecordText(first);
+    firstText.replace(0, firstText.find('\n') + 1, "KESTRINE-BATCH\t1\t554c412a\n");
+    EXPECT_EQ(ReadRecordText(firstText), first);
 }
 
 // The lock: a record is offered only once nobody holds it, and then to one finder at a time. A
@@ -126,7 +135,13 @@ TEST_F(BatchRecordTest, ARecordIsOfferedOnlyWhenNoRunningBatchHoldsIt) {
 
     auto running = std::make_unique<TBatchRecord>();
     ASSERT_EQ(running->Open(records, Batch(5)), 0);
-    running->Added({{"/in/late.avi", "/out/late.mp3"}});
+    running->Added({{.Input = "/in/late.avi", .Output = "/out/late.mp3"}});
+    // A walk that ended is not made again; one handed over after it is.
+    running->Walking({"/in/tree"});
+    running->Added(
+        {{.Input = "/in/tree/a.wav", .Output = "/out/tree/a.mp3", .Place = "tree/a.mp3"}}, true);
+    running->WalkEnded();
+    running->Walking({"/in/more"});
     running->Naming(0, "/out/.f0.mp3.kestrine-aaaaaa.mp3");
     running->Created(0, 77);
     running->Converted(0);
@@ -138,8 +153,10 @@ TEST_F(BatchRecordTest, ARecordIsOfferedOnlyWhenNoRunningBatchHoldsIt) {
     std::vector<kestrine::TOrphanedBatch> found = FindOrphanedBatches(records);
     ASSERT_EQ(found.size(), 1u);
     const TRecordedBatch& read = found[0].Batch();
-    ASSERT_EQ(read.Files.size(), 6u);
+    ASSERT_EQ(read.Files.size(), 7u);
     EXPECT_EQ(read.Files[5].Input, "/in/late.avi");
+    EXPECT_EQ(read.Files[6].Place, "tree/a.mp3");
+    EXPECT_EQ(read.Walking, std::vector<std::string>{"/in/more"});
     EXPECT_EQ(read.Files[0].State, TFileState::Converted);
     EXPECT_EQ(read.Files[1].Failure.kind, TFailureKind::DiskFull);
     EXPECT_EQ(read.Files[2].State, TFileState::Converting);

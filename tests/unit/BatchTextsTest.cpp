@@ -120,4 +120,6 @@ TEST(BatchTexts, EndMessageSummaryAndWhyAwake) {
     EXPECT_EQ(SummaryText(0, 1), "0 files converted, 1 failed");
     EXPECT_EQ(BatchWhy(4), "Converting 4 files");
     EXPECT_EQ(BatchWhy(1), "Converting 1 file");
+    // Files still being found in folders: no count yet.
+    EXPECT_EQ(BatchWhy(0, true), "Converting files");
 }
