@@ -341,7 +341,12 @@ def main():
     # dialogs.
     for keys, title, close in ((["Down"] * 6, "About Kestrine", "OK"),
                                (["Down"] * 2, "Use another FFmpeg", "Cancel")):
-        opener = child(main, pyatspi.ROLE_PUSH_BUTTON, "Advanced")
+        # A button that opens a menu reads as a push button under Qt 6.4 and as a menu button
+        # (push button menu) under later Qt, as Orca names it.
+        opener = (child(main, pyatspi.ROLE_PUSH_BUTTON_MENU, "Advanced")
+                  or child(main, pyatspi.ROLE_PUSH_BUTTON, "Advanced"))
+        if not check(opener is not None, "no button named 'Advanced' in the main window"):
+            raise SystemExit(1)
         press(opener, "ShowMenu")
         advanced = popup(opener, "Advanced")
         read(advanced)
